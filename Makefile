@@ -1,0 +1,37 @@
+# Quick start: `make run` and `make test` install what is missing, build and go.
+BUILD ?= build
+SAN_BUILD ?= build-san
+BENCH_BUILD ?= build-bench
+ARGS ?=
+CMAKE_FLAGS ?=
+
+.PHONY: deps configure build run test test-sanitized bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+run: build
+	bash scripts/run.sh $(BUILD) $(ARGS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+test-sanitized: deps
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELCNV_SANITIZE=ON
+	cmake --build $(SAN_BUILD)
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j2
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQELCNV_BUILD_BENCH=ON -DQELCNV_BUILD_TESTS=OFF
+	cmake --build $(BENCH_BUILD) --target qelcnv_bench
+	$(BENCH_BUILD)/bench/qelcnv_bench $(ARGS)
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)

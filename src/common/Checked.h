@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QelCnv/Error.h>
+
+#include <QtGlobal>
+
+#include <cmath>
+#include <cfloat>
+
+// Arithmetic with the engine's number semantics: 16-bit integers and single
+// precision values that raise an overflow instead of wrapping or turning
+// infinite.
+namespace QelCnv::Checked {
+
+[[noreturn]] inline void fail(Error::Code code) { throw Error(code); }
+
+inline qint16 toInt16(qint64 value)
+{
+    if (value < -32768 || value > 32767)
+        fail(Error::Code::Overflow);
+    return static_cast<qint16>(value);
+}
+
+// Largest double that still rounds to a finite float (FLT_MAX plus half an ulp, exclusive).
+constexpr double kSingleLimit = 3.4028235677973366e38;
+
+// Rounds a double to single precision; a non-finite value or one beyond the
+// single range is an overflow.
+inline float toSingle(double value)
+{
+    if (!(std::fabs(value) < kSingleLimit))
+        fail(Error::Code::Overflow);
+    return static_cast<float>(value);
+}
+
+// Double division as the engine does it: a zero divisor fails.
+inline double divide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        fail(numerator == 0.0 ? Error::Code::Overflow : Error::Code::DivisionByZero);
+    return numerator / denominator;
+}
+
+inline double finite(double value)
+{
+    if (!std::isfinite(value))
+        fail(Error::Code::Overflow);
+    return value;
+}
+
+} // namespace QelCnv::Checked

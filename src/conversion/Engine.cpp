@@ -1,0 +1,77 @@
+#include "Engine.h"
+
+#include "FormulaConversion.h"
+#include "InputSplitting.h"
+#include "Rounding.h"
+#include "UnitConversion.h"
+
+#include "../formula/ComplexCompound.h"
+#include "../formula/CompoundTests.h"
+
+namespace QelCnv {
+
+Engine::Engine(ReportSink *report)
+    : m_solver(m_elements, report ? *report : m_storedReport)
+{
+    m_elements.load(m_elementGrid);
+    m_solver.setConverter(this);
+}
+
+void Engine::SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
+                          QString &SimpleCompound)
+{
+    solveComplex(m_solver, ComplexCompound, NumberOfCompounds, GetCompoundNo, SimpleCompound);
+}
+
+bool Engine::IsCompound(const QString &Compound) { return isCompound(m_elements, Compound); }
+
+void Engine::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
+                           QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
+                           float &MolecularMass, bool &ErrorInFormula)
+{
+    m_solver.SolveCompound(Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass,
+                           ErrorInFormula);
+}
+
+void Engine::Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
+                     QString &OutputValue, qint16 &Digits)
+{
+    convertBetweenFormulas(m_solver, InputElement, InputValue, OutputElement, OutputValue, Digits);
+}
+
+void Engine::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
+                   QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm,
+                   qint16 &iUnit, float &MolecularMass, float &Atoms)
+{
+    splitLabel(m_elements, m_solver, InputFormula, UnitRequired, SeparatorMaxLen,
+               {ElementPart, Separator, Unit, iElement, Element, EOForm, iUnit, MolecularMass, Atoms});
+}
+
+QString Engine::GetStandardFormat(const QString &) { return {}; }
+
+void Engine::setStandardFormat(const QString &) {}
+
+bool Engine::ShowOutput() const { return m_solver.showOutput(); }
+
+void Engine::setShowOutput(bool value) { m_solver.setShowOutput(value); }
+
+void Engine::Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
+                      QString &OutputValue, qint16 &Digits)
+{
+    convertWithUnits(m_solver, m_units, m_separator, InputFormat, InputValue, OutputFormat, OutputValue, Digits);
+}
+
+QString Engine::Separator() const { return m_separator; }
+
+void Engine::setSeparator(const QString &value) { m_separator = value; }
+
+void Engine::GetElementArray() {}
+
+QVariant Engine::Round(const QVariant &luku, qint16 desim) { return roundValue(luku, desim); }
+
+bool Engine::IsInCompound(const QString &Element, const QString &Compound)
+{
+    return isInCompound(m_solver, Element, Compound);
+}
+
+} // namespace QelCnv

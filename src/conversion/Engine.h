@@ -1,0 +1,80 @@
+#pragma once
+
+#include "UnitTable.h"
+
+#include "../elements/ElementData.h"
+#include "../elements/ElementGrid.h"
+#include "../formula/CompoundSolver.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace QelCnv {
+
+// Keeps the report in a string when no text box owns it.
+class StoredReport final : public ReportSink {
+public:
+    void setReportText(const QString &text) override { m_text = text; }
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+/*!
+ * All the computing of the converter, without any widget: the element table
+ * and its in-memory copy, the unit table, the report switch and the format
+ * separator, and every formula and conversion member. Links QtCore only.
+ * Outputs passed by reference keep the caller's values wherever a member does
+ * not reach them. Single-threaded; members may call each other (the oxide
+ * basis converts, the conversions analyse).
+ */
+class Engine final : private FormulaConverter {
+public:
+    // Reports go to `report`, or are kept by the engine (reportText()) when null.
+    explicit Engine(ReportSink *report = nullptr);
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    void SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
+                      QString &SimpleCompound);
+    bool IsCompound(const QString &Compound);
+    void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
+                       QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
+                       float &MolecularMass, bool &ErrorInFormula);
+    void Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
+                 QString &OutputValue, qint16 &Digits) override;
+    void Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
+               QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,
+               float &MolecularMass, float &Atoms);
+    // The standard format members answer "" and keep nothing.
+    QString GetStandardFormat(const QString &Element);
+    void setStandardFormat(const QString &value);
+    bool ShowOutput() const;
+    void setShowOutput(bool value);
+    void Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
+                  QString &OutputValue, qint16 &Digits);
+    QString Separator() const;
+    void setSeparator(const QString &value);
+    void GetElementArray();
+    QVariant Round(const QVariant &luku, qint16 desim);
+    bool IsInCompound(const QString &Element, const QString &Compound);
+
+    // The report kept by the engine; empty when a sink of the caller's owns it.
+    QString reportText() const { return m_storedReport.text(); }
+
+    const ElementGrid &F1Data() const { return m_elementGrid; }
+    const ElementData &elements() const { return m_elements; }
+    const UnitTable &units() const { return m_units; }
+
+private:
+    ElementGrid m_elementGrid;
+    ElementData m_elements;
+    UnitTable m_units;
+    StoredReport m_storedReport;
+    CompoundSolver m_solver;
+    QString m_separator = QStringLiteral("/");
+};
+
+} // namespace QelCnv

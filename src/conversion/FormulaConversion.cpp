@@ -1,0 +1,92 @@
+#include "FormulaConversion.h"
+
+#include "Rounding.h"
+
+#include "../common/Checked.h"
+#include "../common/NumberText.h"
+#include "../elements/ElementData.h"
+#include "../formula/CompoundSolver.h"
+
+namespace QelCnv {
+
+namespace {
+
+constexpr qint16 kAutomaticDigits = -999;
+
+} // namespace
+
+qsizetype ParsedFormula::upperBound() const
+{
+    if (elements.isEmpty())
+        Checked::fail(Error::Code::SubscriptOutOfRange);
+    return elements.size() - 1;
+}
+
+ParsedFormula parseFormula(CompoundSolver &solver, const QString &formula)
+{
+    ParsedFormula parsed;
+    solver.SolveCompound(formula, parsed.elements, parsed.elementSlots, parsed.atoms, parsed.atomicPercent,
+                         parsed.weightPercent, 0, parsed.molarMass, parsed.error);
+    return parsed;
+}
+
+bool findCommonElement(const ParsedFormula &input, const ParsedFormula &output, OxygenRule rule, CommonElement &common)
+{
+    const qsizetype inputCount = input.upperBound();
+    for (qsizetype i = 1; i <= inputCount; ++i) {
+        const qsizetype outputCount = output.upperBound();
+        const bool oxygenAllowed = rule == OxygenRule::SingleOutput && outputCount == 1;
+        if (input.elementSlots[i] == ElementData::kOxygen && !oxygenAllowed)
+            continue;
+        for (qsizetype j = 1; j <= outputCount; ++j) {
+            if (input.elementSlots[i] == output.elementSlots[j]) {
+                common = {i, j};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+float formulaFactor(const ParsedFormula &input, const ParsedFormula &output, const CommonElement &common)
+{
+    const float ratio = Checked::toSingle(Checked::divide(input.atoms[common.input], output.atoms[common.output]));
+    return Checked::toSingle(Checked::divide(double(output.molarMass) * double(ratio), input.molarMass));
+}
+
+QString multipliedText(const QString &amount, double factor)
+{
+    return NumberText::fromDouble(Checked::finite(NumberText::toDouble(amount) * factor));
+}
+
+void roundToDigits(const QString &inputValue, QString &outputValue, qint16 &digits)
+{
+    if (digits == kAutomaticDigits) {
+        const bool hasSeparator = inputValue.contains(QLatin1Char(',')) || inputValue.contains(QLatin1Char('.'));
+        const qint16 significant = Checked::toInt16(Checked::toInt16(inputValue.size()) - (hasSeparator ? 1 : 0));
+        qsizetype point = outputValue.indexOf(QLatin1Char('.')) + 1;
+        if (point == 0)
+            point = outputValue.indexOf(QLatin1Char(',')) + 1;
+        digits = Checked::toInt16(point == 0 ? significant - outputValue.size() : significant - point + 1);
+    }
+    outputValue = roundedText(roundValue(outputValue, digits));
+}
+
+void convertBetweenFormulas(CompoundSolver &solver, const QString &InputElement, const QString &InputValue,
+                            const QString &OutputElement, QString &OutputValue, qint16 &Digits)
+{
+    try {
+        const ParsedFormula from = parseFormula(solver, InputElement);
+        const ParsedFormula to = parseFormula(solver, OutputElement);
+        CommonElement common;
+        if (!findCommonElement(from, to, OxygenRule::Never, common))
+            return;
+        const float factor = formulaFactor(from, to, common);
+        OutputValue = multipliedText(InputValue, factor);
+        roundToDigits(InputValue, OutputValue, Digits);
+    } catch (const Error &) {
+        // A conversion that cannot be made keeps what the outputs hold.
+    }
+}
+
+} // namespace QelCnv

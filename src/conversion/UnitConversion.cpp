@@ -1,0 +1,50 @@
+#include "UnitConversion.h"
+
+#include "FormatSplitting.h"
+#include "FormulaConversion.h"
+#include "UnitTable.h"
+
+#include "../common/Checked.h"
+
+namespace QelCnv {
+
+namespace {
+
+FormulaAndUnit splitFormat(const QString &format, const QString &separator, const UnitTable &units,
+                           MissingSuffix missing)
+{
+    if (separator == QLatin1String("?"))
+        return splitBySuffix(format, missing);
+    return splitAtSeparator(format, separator, units);
+}
+
+} // namespace
+
+void convertWithUnits(CompoundSolver &solver, const UnitTable &units, const QString &separator,
+                      const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
+                      QString &OutputValue, qint16 &Digits)
+{
+    try {
+        OutputValue = QStringLiteral("0");
+        const FormulaAndUnit input = splitFormat(InputFormat, separator, units, MissingSuffix::EmptyFormula);
+        const FormulaAndUnit output = splitFormat(OutputFormat, separator, units, MissingSuffix::WholeText);
+        const int inputUnit = units.indexOf(input.unit);
+        const int outputUnit = units.indexOf(output.unit);
+        if (input.formula.isEmpty() || output.formula.isEmpty())
+            return;
+        const ParsedFormula from = parseFormula(solver, input.formula);
+        const ParsedFormula to = parseFormula(solver, output.formula);
+        CommonElement common;
+        if (!findCommonElement(from, to, OxygenRule::SingleOutput, common))
+            return;
+        const float factor = formulaFactor(from, to, common);
+        const float combined = Checked::toSingle(
+            Checked::divide(double(factor) * units.factor(outputUnit), units.factor(inputUnit)));
+        OutputValue = multipliedText(InputValue, combined);
+        roundToDigits(InputValue, OutputValue, Digits);
+    } catch (const Error &) {
+        // A conversion that cannot be made keeps what the outputs hold.
+    }
+}
+
+} // namespace QelCnv

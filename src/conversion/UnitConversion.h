@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace QelCnv {
+
+class CompoundSolver;
+struct UnitTable;
+
+/*!
+ * Converts a concentration of one formula in one unit into the concentration
+ * of another formula in another unit. Each format holds a formula and a unit,
+ * split at `separator` or, when it is "?", by the unit suffix. The common
+ * element is the lowest slot both formulas list, oxygen only when the output
+ * lists nothing else. OutputValue is "0" when no conversion is possible;
+ * Digits as for Convert. Never throws.
+ * Example: "Fe/%", "10", "Fe2O3/ppm", digits 0 -> "142974".
+ */
+void convertWithUnits(CompoundSolver &solver, const UnitTable &units, const QString &separator,
+                      const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
+                      QString &OutputValue, qint16 &Digits);
+
+} // namespace QelCnv

@@ -1,0 +1,37 @@
+#include "UnitTable.h"
+
+namespace QelCnv {
+
+UnitTable::UnitTable()
+    : UnitNames(5)
+    , UnitFactors(5)
+{
+    UnitNames[1] = QStringLiteral("%");
+    UnitNames[2] = QStringLiteral("ppm");
+    UnitNames[3] = QStringLiteral("ppb");
+    UnitNames[4] = QStringLiteral("g/l");
+    UnitFactors[1] = QVariant::fromValue<qint16>(1);
+    UnitFactors[2] = QVariant::fromValue<qint16>(10000);
+    UnitFactors[3] = QVariant::fromValue<qint32>(10000000);
+    UnitFactors[4] = QVariant::fromValue<qint16>(10);
+}
+
+int UnitTable::indexOf(const QString &unit) const
+{
+    for (int k = 1; k < UnitNames.size(); ++k) {
+        if (UnitNames[k] == unit)
+            return k;
+    }
+    return 1;
+}
+
+bool UnitTable::contains(QStringView unit) const
+{
+    for (int k = 1; k < UnitNames.size(); ++k) {
+        if (UnitNames[k] == unit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace QelCnv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace QelCnv {
+
+class GridModel;
+
+/*!
+ * The control's in-memory copy of the element table: symbol and atomic
+ * weight by element slot (the atomic number, 1 to 106; slot 0 is empty), the
+ * oxide state of each slot, and look-ups of symbols by their text.
+ */
+class ElementData {
+public:
+    static constexpr int kSlotCount = 106;
+    static constexpr int kOxygen = 8;
+
+    ElementData();
+
+    // Loads symbols, weights and oxide states from an element grid: row Z + 1
+    // holds element Z; the first row whose column 1 is empty ends the table.
+    void load(const GridModel &grid);
+
+    QList<QString> ElementSymbols;  // indices 0 to 106
+    QList<float> AtomicWeights;     // indices 0 to 106
+
+    // The oxide state of a slot (column 5); 0 for a text cell or an unknown slot.
+    double oxideState(int slot) const;
+
+    // The slot whose symbol is exactly `text`; 0 when none.
+    // Example: "Fe" -> 26, "Unq" -> 104, "FE" -> 0.
+    int slotOf(QStringView text) const;
+    // The lowest slot with a symbol of exactly one / two characters equal to the
+    // text at `position`; 0 when none (also when the text is too short).
+    int slotOfOneChar(QStringView text, qsizetype position) const;
+    int slotOfTwoChars(QStringView text, qsizetype position) const;
+    // Slots whose symbol has three or more characters, ascending.
+    const QList<int> &longSymbolSlots() const { return m_longSymbolSlots; }
+
+private:
+    void rebuildIndex();
+
+    std::array<double, kSlotCount + 1> m_oxideStates{};
+    // Slot by letters of a one- or two-letter ASCII symbol: [first A-Z][0, or second a-z + 1].
+    std::array<std::array<qint16, 27>, 26> m_shortSymbols{};
+    QList<int> m_longSymbolSlots;
+    QList<int> m_otherShortSlots; // one/two-character symbols outside the ASCII pattern
+};
+
+} // namespace QelCnv

@@ -1,0 +1,102 @@
+#include "BracketPairing.h"
+
+#include "FormulaChars.h"
+
+#include <algorithm>
+
+namespace QelCnv {
+
+namespace {
+
+// Pairs every `closer` from the left with the nearest free opening before it.
+// Appends the paired group indices to `closed` in closing order.
+bool pairClosings(QStringView text, QChar closer, QList<BracketGroup> &groups, QList<qsizetype> &freeOpenings,
+                  QList<qsizetype> &closed)
+{
+    freeOpenings.clear();
+    closed.clear();
+    qsizetype opening = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (FormulaChars::isOpening(c)) {
+            if (groups[opening].close < 0)
+                freeOpenings.append(opening);
+            ++opening;
+        } else if (c == closer) {
+            if (freeOpenings.isEmpty())
+                return false;
+            const qsizetype group = freeOpenings.takeLast();
+            groups[group].close = i;
+            closed.append(group);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool pairBrackets(QStringView text, BracketPairs &pairs)
+{
+    QList<BracketGroup> &groups = pairs.groups;
+    QList<qsizetype> &closeOrder = pairs.closeOrder;
+    groups.clear();
+    closeOrder.clear();
+    qsizetype closings = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (FormulaChars::isOpening(text[i]))
+            groups.append({i, -1});
+        else if (FormulaChars::isClosing(text[i]))
+            ++closings;
+    }
+    if (closings != groups.size())
+        return false;
+    if (groups.isEmpty())
+        return true;
+
+    QList<qsizetype> &byRound = pairs.byRound;
+    QList<qsizetype> &bySquare = pairs.bySquare;
+    if (!pairClosings(text, QLatin1Char(')'), groups, pairs.freeOpenings, byRound)
+        || !pairClosings(text, QLatin1Char(']'), groups, pairs.freeOpenings, bySquare))
+        return false;
+    closeOrder.resize(byRound.size() + bySquare.size());
+    std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), closeOrder.begin(),
+               [&groups](qsizetype a, qsizetype b) { return groups[a].close < groups[b].close; });
+    return true;
+}
+
+} // namespace QelCnv
+
+namespace QelCnv {
+
+void ActiveGroups::reset(qsizetype groupCount)
+{
+    m_previous.fill(-1, groupCount);
+    m_next.fill(kInactive, groupCount);
+    m_last = -1;
+}
+
+void ActiveGroups::add(qsizetype group)
+{
+    m_previous[group] = m_last;
+    m_next[group] = -1;
+    if (m_last >= 0)
+        m_next[m_last] = group;
+    m_last = group;
+}
+
+void ActiveGroups::remove(qsizetype group)
+{
+    const qsizetype after = m_next[group];
+    if (after == kInactive)
+        return;
+    const qsizetype before = m_previous[group];
+    if (before >= 0)
+        m_next[before] = after;
+    if (after >= 0)
+        m_previous[after] = before;
+    else
+        m_last = before;
+    m_next[group] = kInactive;
+}
+
+} // namespace QelCnv

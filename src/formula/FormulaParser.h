@@ -1,0 +1,60 @@
+#pragma once
+
+#include "BracketPairing.h"
+
+#include <QList>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <array>
+
+namespace QelCnv {
+
+class ElementData;
+
+// What a formula holds: its working text after the hydrate rewrite, and the
+// elements found with their atom counts, in ascending slot order.
+struct Composition {
+    QString workingFormula;
+    QVarLengthArray<int, 16> elementSlots;
+    QVarLengthArray<float, 16> counts;
+};
+
+/*!
+ * Reads a formula in one pass. Symbols are matched case-sensitively against
+ * the element table ("Co" cobalt, "CO" carbon and oxygen, "co" nothing); a
+ * number after a symbol or a closing bracket counts, bracket groups multiply
+ * their content, hydrate marks become groups, anything else is ignored.
+ * Example: "K3[Fe(CN)6]" -> C 6, N 6, K 3, Fe 1.
+ *
+ * parse() returns false for a refused formula (",", "-", "+", "−", or brackets
+ * that do not pair) and throws QelCnv::Error for a failure while reading (a
+ * number run that is no number, a count beyond single precision, a working
+ * formula longer than 32767 characters). Not reentrant: it keeps working
+ * storage between calls.
+ */
+class FormulaParser {
+public:
+    explicit FormulaParser(const ElementData &elements) : m_elements(elements) {}
+
+    bool parse(const QString &formula, Composition &result);
+
+private:
+    void readMultipliers(QStringView text);
+    void scanElements(QStringView text, Composition &result);
+    void addAmount(int slot, float amount);
+
+    const ElementData &m_elements;
+    BracketPairs m_pairs;
+    QList<float> m_multipliers;
+    ActiveGroups m_multiplying; // covering groups whose multiplier is not 1
+    std::array<float, 107> m_counts{};
+    QVarLengthArray<int, 16> m_touched;
+};
+
+// Reads the number run (digits, subscript digits and ".") that starts at
+// `position`; `none` when there is none. Throws for a run that is no number.
+// Example: "H2.5O" at 1 -> 2.5 (with "." as the decimal separator).
+float readNumberRun(QStringView text, qsizetype position, float none);
+
+} // namespace QelCnv

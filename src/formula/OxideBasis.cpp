@@ -1,0 +1,55 @@
+// The oxide basis of the compound solver: every element but oxygen reported
+// as its standard oxide, with the oxide's weight percentage.
+#include "CompoundSolver.h"
+
+#include "../common/Checked.h"
+#include "../common/NumberText.h"
+#include "../elements/ElementData.h"
+
+#include <cmath>
+
+namespace QelCnv {
+
+QString oxideFormula(const QString &symbol, double oxideState)
+{
+    const bool even = std::fmod(oxideState, 2.0) == 0.0;
+    const double elementAtoms = even ? 1.0 : 2.0;
+    const double oxygenAtoms = even ? oxideState / 2.0 : oxideState;
+    QString formula = symbol;
+    if (elementAtoms != 1.0)
+        formula += NumberText::fromDouble(elementAtoms);
+    formula += QLatin1Char('O');
+    if (oxygenAtoms != 1.0)
+        formula += NumberText::fromDouble(oxygenAtoms);
+    return formula;
+}
+
+void CompoundSolver::fillOxideBasis(const Composition &composition, const Totals &totals, Results results)
+{
+    // Oxygen drops out of the list; the entries behind it move up and the last one stays empty.
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < composition.elementSlots.size(); ++i) {
+        const int slot = composition.elementSlots[i];
+        if (slot == ElementData::kOxygen)
+            continue;
+        ++k;
+        const float count = composition.counts[i];
+        const float elementPercent = weightPercent(slot, count, totals.molarMass);
+        results.weightPercent[k] = elementPercent;
+        const double state = m_elements.oxideState(slot);
+        if (!(state > 0.0))
+            continue;
+        const QString &symbol = m_elements.ElementSymbols[slot];
+        const QString oxide = oxideFormula(symbol, state);
+        results.elements[k] = oxide;
+        results.elementSlots[k] = qint16(slot);
+        results.atoms[k] = Checked::toSingle(double(count) / (std::fmod(state, 2.0) == 0.0 ? 1.0 : 2.0));
+        QString oxidePercent;
+        qint16 digits = 5;
+        if (m_converter)
+            m_converter->Convert(symbol, NumberText::fromSingle(elementPercent), oxide, oxidePercent, digits);
+        results.weightPercent[k] = NumberText::toSingle(oxidePercent);
+    }
+}
+
+} // namespace QelCnv
