@@ -1,0 +1,126 @@
+// Amounts converted between formulas, and between formulas and units.
+#include "conversion/Engine.h"
+
+#include <QtTest>
+
+using namespace QelCnv;
+
+class ConversionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void convert_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<qint16>("digits");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<qint16>("digitsAfter");
+        QTest::newRow("Fe to Fe2O3, 2 decimals") << "Fe" << "10" << "Fe2O3" << qint16(2) << "14.3" << qint16(2);
+        QTest::newRow("automatic digits, 10") << "Fe" << "10" << "Fe2O3" << qint16(-999) << "14" << qint16(0);
+        QTest::newRow("automatic digits, 10.0") << "Fe" << "10.0" << "Fe2O3" << qint16(-999) << "14.3" << qint16(1);
+        QTest::newRow("automatic digits, factor 1") << "Fe" << "1.000" << "Fe" << qint16(-999) << "1" << qint16(3);
+        QTest::newRow("Fe2O3 to Fe") << "Fe2O3" << "1" << "Fe" << qint16(7) << "0.6994255" << qint16(7);
+        QTest::newRow("to tens") << "Fe" << "1000" << "Fe2O3" << qint16(-1) << "1430" << qint16(-1);
+        QTest::newRow("oxygen is never common") << "Fe2O3" << "1" << "SiO2" << qint16(2) << "kept" << qint16(2);
+        QTest::newRow("refused formula") << "Fe+" << "1" << "Fe2O3" << qint16(2) << "kept" << qint16(2);
+        QTest::newRow("value no number") << "Fe" << "abc" << "Fe2O3" << qint16(2) << "kept" << qint16(2);
+        QTest::newRow("value beyond double") << "Fe" << "1.7E308" << "Fe2O3" << qint16(2) << "kept" << qint16(2);
+        QTest::newRow("rounding fails") << "Fe" << "10" << "Fe2O3" << qint16(40) << "-999" << qint16(40);
+        QTest::newRow("automatic digits overflow keep the raw text")
+            << "Fe" << "1" + QString(40000, QLatin1Char(' ')) << "Fe" << qint16(-999) << "1" << qint16(-999);
+    }
+    void convert()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, value);
+        QFETCH(QString, to);
+        QFETCH(qint16, digits);
+        QFETCH(QString, result);
+        QFETCH(qint16, digitsAfter);
+        Engine engine;
+        QString output = QStringLiteral("kept");
+        engine.Convert(from, value, to, output, digits);
+        QCOMPARE(output, result);
+        QCOMPARE(digits, digitsAfter);
+    }
+
+    void convertWithUnits_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<qint16>("digits");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Fe % to Fe2O3 ppm") << "/" << "Fe/%" << "10" << "Fe2O3/ppm" << qint16(0) << "142974";
+        QTest::newRow("oxygen of a single-element output") << "/" << "Fe2O3/%" << "100" << "O/%" << qint16(2) << "30.06";
+        QTest::newRow("units only") << "/" << "Fe/%" << "10" << "Fe/ppm" << qint16(2) << "100000";
+        QTest::newRow("ppb") << "/" << "Fe/ppm" << "1" << "Fe/ppb" << qint16(0) << "1000";
+        QTest::newRow("g/l after the separator") << "/" << "Fe2O3/g/l" << "1" << "Fe2O3/%" << qint16(2) << "0.1";
+        QTest::newRow("percent to g/l") << "/" << "Fe/%" << "1" << "Fe/g/l" << qint16(4) << "10";
+        QTest::newRow("g/l with another separator") << ";" << "Fe2O3;g/l" << "1" << "Fe2O3;%" << qint16(3) << "0.1";
+        QTest::newRow("unit behind the second separator") << "/" << "Fe2O3/x/ppm" << "1" << "Fe2O3/%" << qint16(4)
+                                                          << "0.0001";
+        QTest::newRow("blanks kept, unknown unit is %") << "/" << "Fe2O3 / ppm" << "1" << "Fe2O3/%" << qint16(2) << "1";
+        QTest::newRow("upper-case unit unknown") << "/" << "Fe2O3/PPM" << "1" << "Fe2O3/%" << qint16(2) << "1";
+        QTest::newRow("no separator") << "/" << "Fe2O3" << "1" << "Fe2O3/%" << qint16(2) << "0";
+        QTest::newRow("empty separator") << "" << "Fe/%" << "1" << "Fe/%" << qint16(2) << "0";
+        QTest::newRow("no common element") << "/" << "Fe2O3/%" << "100" << "SiO2/%" << qint16(2) << "0";
+        QTest::newRow("value no number") << "/" << "Fe/%" << "x" << "Fe/%" << qint16(2) << "0";
+        QTest::newRow("automatic, result below 1") << "/" << "Fe/ppm" << "1.5" << "Fe/%" << qint16(-999) << "0";
+        QTest::newRow("multi-character separator, rest starts the unit") << "//" << "Fe//ppm" << "1" << "Fe//%" << qint16(4) << "1";
+        QTest::newRow("suffix mode") << "?" << "Fe2O3 %" << "1" << "Fe ppm" << qint16(0) << "6994";
+        QTest::newRow("suffix mode, TOT") << "?" << "FeTOT ppm" << "1" << "Fe2O3 %" << qint16(4) << "0.0001";
+        QTest::newRow("suffix mode, run ends at bracket") << "?" << "Fe2(SO4)3 %" << "1" << "Fe %" << qint16(4) << "1";
+        QTest::newRow("suffix mode, leading bracket") << "?" << "(NH4)2SO4 %" << "1" << "N %" << qint16(4) << "0.212";
+        QTest::newRow("suffix mode, input without unit") << "?" << "Fe2O3" << "1" << "Fe %" << qint16(2) << "0";
+        QTest::newRow("suffix mode, g/l unknown") << "?" << "Fe2O3 g/l" << "1" << "Fe %" << qint16(2) << "0";
+        QTest::newRow("suffix mode, output without unit") << "?" << "Fe2O3 %" << "1" << " Fe " << qint16(4) << "0.6994";
+        QTest::newRow("suffix mode, subscripts") << "?" << QString::fromUtf8("Fe₂O₃ %") << "1" << "Fe %" << qint16(4)
+                                                 << "0.6994";
+    }
+    void convertWithUnits()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, from);
+        QFETCH(QString, value);
+        QFETCH(QString, to);
+        QFETCH(qint16, digits);
+        QFETCH(QString, result);
+        Engine engine;
+        engine.setSeparator(separator);
+        QString output = QStringLiteral("before");
+        engine.Convert2(from, value, to, output, digits);
+        QCOMPARE(output, result);
+    }
+
+    void decimalComma()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Engine engine;
+        QString output;
+        qint16 digits = -999;
+        engine.Convert(QStringLiteral("Fe"), QStringLiteral("10,0"), QStringLiteral("Fe2O3"), output, digits);
+        QCOMPARE(output, QStringLiteral("14,3"));
+        QCOMPARE(digits, qint16(1));
+        digits = 2;
+        engine.Convert2(QStringLiteral("Fe/%"), QStringLiteral("1,5"), QStringLiteral("Fe2O3/%"), output, digits);
+        QCOMPARE(output, QStringLiteral("2,14"));
+    }
+
+    void reportShowsTheOutputFormula()
+    {
+        Engine engine;
+        engine.setShowOutput(true);
+        QString output;
+        qint16 digits = 2;
+        engine.Convert(QStringLiteral("Fe"), QStringLiteral("1"), QStringLiteral("Fe2O3"), output, digits);
+        QVERIFY(engine.reportText().startsWith(QStringLiteral("Fe2O3\r\n")));
+    }
+};
+
+QTEST_APPLESS_MAIN(ConversionTest)
+#include "tst_conversion.moc"
