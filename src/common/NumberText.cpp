@@ -12,27 +12,17 @@ namespace QelCnv::NumberText {
 
 namespace {
 
-// Turns to_chars' "%g"-style output into the regional "%G" form.
-QString regionalise(const char *begin, const char *end)
+// The separator of the default locale, looked up again only when the default changes.
+const QString &regionalSeparator()
 {
-    QString text = QString::fromLatin1(begin, end - begin);
-    if (text == QLatin1String("-0"))
-        return QStringLiteral("0");
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0)
-        text.replace(point, 1, decimalSeparator());
-    return text;
-}
-
-template <typename T>
-QString formatGeneral(T value, int precision)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
-    return regionalise(buffer, result.ptr);
+    thread_local QLocale cachedLocale(QLocale::c());
+    thread_local QString cachedSeparator = cachedLocale.decimalPoint();
+    const QLocale current;
+    if (current != cachedLocale) {
+        cachedLocale = current;
+        cachedSeparator = current.decimalPoint();
+    }
+    return cachedSeparator;
 }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -64,13 +54,42 @@ qint64 saturatedExponent(const char *digits, qsizetype length)
 
 } // namespace
 
-QString decimalSeparator() { return QLocale().decimalPoint(); }
+Format Format::regional() { return Format(regionalSeparator()); }
 
-QString fromSingle(float value) { return formatGeneral(value, 7); }
+// Turns to_chars' "%g"-style output into the regional "%G" form.
+QString Format::regionalise(const char *begin, const char *end) const
+{
+    if (end - begin == 2 && begin[0] == '-' && begin[1] == '0')
+        return QStringLiteral("0");
+    QString text(qsizetype(end - begin) + m_separator.size() - 1, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char *c = begin; c != end; ++c) {
+        if (*c == '.') {
+            for (QChar s : m_separator)
+                *out++ = s;
+        } else {
+            *out++ = QLatin1Char(*c == 'e' ? 'E' : *c);
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
 
-QString fromDouble(double value) { return formatGeneral(value, 15); }
+template <typename T>
+QString Format::general(T value, int precision) const
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    return regionalise(buffer, result.ptr);
+}
 
-std::optional<double> parse(QStringView text)
+QString Format::fromSingle(float value) const { return general(value, 7); }
+
+QString Format::fromDouble(double value) const { return general(value, 15); }
+
+std::optional<double> Format::parse(QStringView text) const
 {
     qsizetype i = 0;
     qsizetype end = text.size();
@@ -82,7 +101,7 @@ std::optional<double> parse(QStringView text)
         if (text[i] == QLatin1Char('-')) ascii.append('-');
         ++i;
     }
-    const QString separator = decimalSeparator();
+    const QString &separator = m_separator;
     qsizetype mantissaDigits = 0;
     bool seenSeparator = false;
     const qsizetype mantissaStart = ascii.size();
@@ -142,7 +161,7 @@ std::optional<double> parse(QStringView text)
     return value;
 }
 
-bool isNumeric(QStringView text)
+bool Format::isNumeric(QStringView text) const
 {
     try {
         return parse(text).has_value();
@@ -151,7 +170,7 @@ bool isNumeric(QStringView text)
     }
 }
 
-double toDouble(QStringView text)
+double Format::toDouble(QStringView text) const
 {
     const std::optional<double> value = parse(text);
     if (!value)
@@ -159,6 +178,14 @@ double toDouble(QStringView text)
     return *value;
 }
 
-float toSingle(QStringView text) { return Checked::toSingle(toDouble(text)); }
+float Format::toSingle(QStringView text) const { return Checked::toSingle(toDouble(text)); }
+
+QString fromSingle(float value) { return Format::regional().fromSingle(value); }
+QString fromDouble(double value) { return Format::regional().fromDouble(value); }
+std::optional<double> parse(QStringView text) { return Format::regional().parse(text); }
+bool isNumeric(QStringView text) { return Format::regional().isNumeric(text); }
+double toDouble(QStringView text) { return Format::regional().toDouble(text); }
+float toSingle(QStringView text) { return Format::regional().toSingle(text); }
+QString decimalSeparator() { return regionalSeparator(); }
 
 } // namespace QelCnv::NumberText

@@ -36,7 +36,7 @@ void Engine::SolveCompound(const QString &Compound, QList<QString> &Elements, QL
 void Engine::Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
                      QString &OutputValue, qint16 &Digits)
 {
-    convertBetweenFormulas(m_solver, InputElement, InputValue, OutputElement, OutputValue, Digits);
+    convertBetweenFormulas(m_solver, m_convertWork, InputElement, InputValue, OutputElement, OutputValue, Digits);
 }
 
 void Engine::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
@@ -58,7 +58,7 @@ void Engine::setShowOutput(bool value) { m_solver.setShowOutput(value); }
 void Engine::Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits)
 {
-    convertWithUnits(m_solver, m_units, m_separator, InputFormat, InputValue, OutputFormat, OutputValue, Digits);
+    convertWithUnits(m_solver, m_convert2Work, m_units, m_separator, InputFormat, InputValue, OutputFormat, OutputValue, Digits);
 }
 
 QString Engine::Separator() const { return m_separator; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormulaConversion.h"
 #include "UnitTable.h"
 
 #include "../elements/ElementData.h"
@@ -75,6 +76,9 @@ private:
     StoredReport m_storedReport;
     CompoundSolver m_solver;
     QString m_separator = QStringLiteral("/");
+    // Convert runs inside the oxide basis, never inside Convert2: each keeps its own lists.
+    FormulaPair m_convertWork;
+    FormulaPair m_convert2Work;
 };
 
 } // namespace QelCnv

@@ -14,11 +14,11 @@ FormulaAndUnit splitAtSeparator(const QString &format, const QString &separator,
     if (first < 0)
         return {};
     const QString formula = format.left(first);
-    const QString afterFirst = format.mid(first + 1);
+    const QStringView afterFirst = QStringView(format).mid(first + 1);
     if (units.contains(afterFirst))
         return {formula, afterFirst};
     const qsizetype second = format.indexOf(separator, first + 1);
-    return {formula, second < 0 ? afterFirst : format.mid(second + 1)};
+    return {formula, second < 0 ? afterFirst : QStringView(format).mid(second + 1)};
 }
 
 namespace {
@@ -47,16 +47,16 @@ bool startsWithTot(QStringView text, qsizetype position)
 
 FormulaAndUnit splitBySuffix(const QString &format, MissingSuffix missing)
 {
-    QString unit;
+    QStringView unit;
     QStringView rest;
     if (format.endsWith(QLatin1Char('%'))) {
-        unit = QStringLiteral("%");
+        unit = QStringView(format).right(1);
         rest = QStringView(format).chopped(1);
     } else if (format.endsWith(QLatin1String("ppm")) || format.endsWith(QLatin1String("ppb"))) {
-        unit = format.right(3);
+        unit = QStringView(format).right(3);
         rest = QStringView(format).chopped(3);
     } else if (missing == MissingSuffix::WholeText) {
-        return {trimBlanks(format).toString(), QString()};
+        return {trimBlanks(format).toString(), {}};
     }
     rest = trimBlanks(rest);
 

@@ -6,10 +6,11 @@ namespace QelCnv {
 
 struct UnitTable;
 
-// A concentration format split into its formula and its unit text.
+// A concentration format split into its formula and its unit text; the unit
+// refers into the format text (or a literal), so it lives as long as that.
 struct FormulaAndUnit {
     QString formula;
-    QString unit;
+    QStringView unit;
 };
 
 /*!

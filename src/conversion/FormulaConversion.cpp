@@ -22,12 +22,16 @@ qsizetype ParsedFormula::upperBound() const
     return elements.size() - 1;
 }
 
-ParsedFormula parseFormula(CompoundSolver &solver, const QString &formula)
+void parseFormula(CompoundSolver &solver, const QString &formula, ParsedFormula &parsed)
 {
-    ParsedFormula parsed;
+    parsed.elements.clear();
+    parsed.elementSlots.clear();
+    parsed.atoms.clear();
+    parsed.atomicPercent.clear();
+    parsed.weightPercent.clear();
+    parsed.molarMass = 0;
     solver.SolveCompound(formula, parsed.elements, parsed.elementSlots, parsed.atoms, parsed.atomicPercent,
                          parsed.weightPercent, 0, parsed.molarMass, parsed.error);
-    return parsed;
 }
 
 bool findCommonElement(const ParsedFormula &input, const ParsedFormula &output, OxygenRule rule, CommonElement &common)
@@ -54,12 +58,12 @@ float formulaFactor(const ParsedFormula &input, const ParsedFormula &output, con
     return Checked::toSingle(Checked::divide(double(output.molarMass) * double(ratio), input.molarMass));
 }
 
-QString multipliedText(const QString &amount, double factor)
+QString multipliedText(const NumberText::Format &format, const QString &amount, double factor)
 {
-    return NumberText::fromDouble(Checked::finite(NumberText::toDouble(amount) * factor));
+    return format.fromDouble(Checked::finite(format.toDouble(amount) * factor));
 }
 
-void roundToDigits(const QString &inputValue, QString &outputValue, qint16 &digits)
+void roundToDigits(const NumberText::Format &format, const QString &inputValue, QString &outputValue, qint16 &digits)
 {
     if (digits == kAutomaticDigits) {
         const bool hasSeparator = inputValue.contains(QLatin1Char(',')) || inputValue.contains(QLatin1Char('.'));
@@ -69,21 +73,22 @@ void roundToDigits(const QString &inputValue, QString &outputValue, qint16 &digi
             point = outputValue.indexOf(QLatin1Char(',')) + 1;
         digits = Checked::toInt16(point == 0 ? significant - outputValue.size() : significant - point + 1);
     }
-    outputValue = roundedText(roundValue(outputValue, digits));
+    outputValue = roundedText(roundValue(outputValue, digits, format), format);
 }
 
-void convertBetweenFormulas(CompoundSolver &solver, const QString &InputElement, const QString &InputValue,
+void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement, const QString &InputValue,
                             const QString &OutputElement, QString &OutputValue, qint16 &Digits)
 {
     try {
-        const ParsedFormula from = parseFormula(solver, InputElement);
-        const ParsedFormula to = parseFormula(solver, OutputElement);
+        parseFormula(solver, InputElement, work.from);
+        parseFormula(solver, OutputElement, work.to);
         CommonElement common;
-        if (!findCommonElement(from, to, OxygenRule::Never, common))
+        if (!findCommonElement(work.from, work.to, OxygenRule::Never, common))
             return;
-        const float factor = formulaFactor(from, to, common);
-        OutputValue = multipliedText(InputValue, factor);
-        roundToDigits(InputValue, OutputValue, Digits);
+        const float factor = formulaFactor(work.from, work.to, common);
+        const NumberText::Format format = NumberText::Format::regional();
+        OutputValue = multipliedText(format, InputValue, factor);
+        roundToDigits(format, InputValue, OutputValue, Digits);
     } catch (const Error &) {
         // A conversion that cannot be made keeps what the outputs hold.
     }

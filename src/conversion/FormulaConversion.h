@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../common/NumberText.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,7 +24,15 @@ struct ParsedFormula {
     qsizetype upperBound() const;
 };
 
-ParsedFormula parseFormula(CompoundSolver &solver, const QString &formula);
+// Reads a formula into `parsed`, reusing its lists' storage; a refused
+// formula leaves the lists empty (not created).
+void parseFormula(CompoundSolver &solver, const QString &formula, ParsedFormula &parsed);
+
+// Working lists of one conversion, kept between calls for their storage.
+struct FormulaPair {
+    ParsedFormula from;
+    ParsedFormula to;
+};
 
 enum class OxygenRule {
     Never,          // oxygen is never the common element
@@ -43,7 +53,7 @@ bool findCommonElement(const ParsedFormula &input, const ParsedFormula &output, 
 float formulaFactor(const ParsedFormula &input, const ParsedFormula &output, const CommonElement &common);
 
 // The amount text times the factor, as a double's number text.
-QString multipliedText(const QString &amount, double factor);
+QString multipliedText(const NumberText::Format &format, const QString &amount, double factor);
 
 /*!
  * Rounds `outputValue` to `digits` decimals. With digits -999 the decimals
@@ -51,7 +61,7 @@ QString multipliedText(const QString &amount, double factor);
  * input value has characters besides its decimal separator, and written back
  * to `digits`. Example: input "10", output "14.2974486350854" -> digits 0, "14".
  */
-void roundToDigits(const QString &inputValue, QString &outputValue, qint16 &digits);
+void roundToDigits(const NumberText::Format &format, const QString &inputValue, QString &outputValue, qint16 &digits);
 
 /*!
  * Converts an amount of one formula into the amount of another that holds as
@@ -60,7 +70,7 @@ void roundToDigits(const QString &inputValue, QString &outputValue, qint16 &digi
  * that cannot be made leaves OutputValue as it was; never throws.
  * Example: "Fe", "10", "Fe2O3", digits 2 -> "14.3".
  */
-void convertBetweenFormulas(CompoundSolver &solver, const QString &InputElement, const QString &InputValue,
+void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement, const QString &InputValue,
                             const QString &OutputElement, QString &OutputValue, qint16 &Digits);
 
 } // namespace QelCnv

@@ -11,13 +11,13 @@ namespace {
 
 constexpr qint16 kRoundFailed = -999;
 
-float toSingle(const QVariant &value)
+float toSingle(const QVariant &value, const NumberText::Format &format)
 {
     switch (value.typeId()) {
     case QMetaType::UnknownType:
         return 0.0f;
     case QMetaType::QString:
-        return NumberText::toSingle(value.toString());
+        return format.toSingle(value.toString());
     case QMetaType::Bool:
         return value.toBool() ? -1.0f : 0.0f;
     case QMetaType::Float:
@@ -41,10 +41,12 @@ float toSingle(const QVariant &value)
 
 } // namespace
 
-QVariant roundValue(const QVariant &luku, qint16 desim)
+QVariant roundValue(const QVariant &luku, qint16 desim) { return roundValue(luku, desim, NumberText::Format::regional()); }
+
+QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format &format)
 {
     try {
-        const float x = toSingle(luku);
+        const float x = toSingle(luku, format);
         const double scale = std::pow(10.0, double(desim));
         const float scaled = Checked::toSingle(scale * double(x) + 0.5);
         return QVariant::fromValue(Checked::toSingle(Checked::divide(std::floor(double(scaled)), scale)));
@@ -53,10 +55,10 @@ QVariant roundValue(const QVariant &luku, qint16 desim)
     }
 }
 
-QString roundedText(const QVariant &rounded)
+QString roundedText(const QVariant &rounded, const NumberText::Format &format)
 {
     if (rounded.typeId() == QMetaType::Float)
-        return NumberText::fromSingle(rounded.value<float>());
+        return format.fromSingle(rounded.value<float>());
     return QString::number(rounded.toInt());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../common/NumberText.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -14,8 +16,9 @@ namespace QelCnv {
  * Examples: (1234.5, -2) -> 1200; (2.5, 0) -> 3; (-2.5, 0) -> -2; ("abc", 2) -> -999.
  */
 QVariant roundValue(const QVariant &luku, qint16 desim);
+QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format &format);
 
 // The text of a rounding result: the single's number text, or "-999".
-QString roundedText(const QVariant &rounded);
+QString roundedText(const QVariant &rounded, const NumberText::Format &format);
 
 } // namespace QelCnv

@@ -20,7 +20,7 @@ FormulaAndUnit splitFormat(const QString &format, const QString &separator, cons
 
 } // namespace
 
-void convertWithUnits(CompoundSolver &solver, const UnitTable &units, const QString &separator,
+void convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
                       const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits)
 {
@@ -32,16 +32,17 @@ void convertWithUnits(CompoundSolver &solver, const UnitTable &units, const QStr
         const int outputUnit = units.indexOf(output.unit);
         if (input.formula.isEmpty() || output.formula.isEmpty())
             return;
-        const ParsedFormula from = parseFormula(solver, input.formula);
-        const ParsedFormula to = parseFormula(solver, output.formula);
+        parseFormula(solver, input.formula, work.from);
+        parseFormula(solver, output.formula, work.to);
         CommonElement common;
-        if (!findCommonElement(from, to, OxygenRule::SingleOutput, common))
+        if (!findCommonElement(work.from, work.to, OxygenRule::SingleOutput, common))
             return;
-        const float factor = formulaFactor(from, to, common);
+        const float factor = formulaFactor(work.from, work.to, common);
         const float combined = Checked::toSingle(
             Checked::divide(double(factor) * units.factor(outputUnit), units.factor(inputUnit)));
-        OutputValue = multipliedText(InputValue, combined);
-        roundToDigits(InputValue, OutputValue, Digits);
+        const NumberText::Format format = NumberText::Format::regional();
+        OutputValue = multipliedText(format, InputValue, combined);
+        roundToDigits(format, InputValue, OutputValue, Digits);
     } catch (const Error &) {
         // A conversion that cannot be made keeps what the outputs hold.
     }

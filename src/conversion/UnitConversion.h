@@ -5,6 +5,7 @@
 namespace QelCnv {
 
 class CompoundSolver;
+struct FormulaPair;
 struct UnitTable;
 
 /*!
@@ -16,7 +17,7 @@ struct UnitTable;
  * Digits as for Convert. Never throws.
  * Example: "Fe/%", "10", "Fe2O3/ppm", digits 0 -> "142974".
  */
-void convertWithUnits(CompoundSolver &solver, const UnitTable &units, const QString &separator,
+void convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
                       const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits);
 

@@ -16,22 +16,21 @@ UnitTable::UnitTable()
     UnitFactors[4] = QVariant::fromValue<qint16>(10);
 }
 
-int UnitTable::indexOf(const QString &unit) const
+int UnitTable::find(QStringView unit) const
 {
     for (int k = 1; k < UnitNames.size(); ++k) {
         if (UnitNames[k] == unit)
             return k;
     }
-    return 1;
+    return 0;
 }
 
-bool UnitTable::contains(QStringView unit) const
+int UnitTable::indexOf(QStringView unit) const
 {
-    for (int k = 1; k < UnitNames.size(); ++k) {
-        if (UnitNames[k] == unit)
-            return true;
-    }
-    return false;
+    const int index = find(unit);
+    return index > 0 ? index : 1;
 }
+
+bool UnitTable::contains(QStringView unit) const { return find(unit) > 0; }
 
 } // namespace QelCnv

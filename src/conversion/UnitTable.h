@@ -16,12 +16,15 @@ struct UnitTable {
 
     // The first index whose name equals `unit` exactly; 1 (percent) when none does.
     // Example: "ppm" -> 2, "PPM" -> 1, "" -> 1.
-    int indexOf(const QString &unit) const;
+    int indexOf(QStringView unit) const;
     double factor(int index) const { return UnitFactors[index].toDouble(); }
     bool contains(QStringView unit) const;
 
     QList<QString> UnitNames;
     QList<QVariant> UnitFactors; // whole numbers: qint16, or qint32 where 16 bits do not hold them
+
+private:
+    int find(QStringView unit) const; // 0 when none
 };
 
 } // namespace QelCnv

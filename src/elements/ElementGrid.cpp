@@ -10,9 +10,11 @@ namespace Data = ElementTableData;
 
 namespace {
 
+// The table's texts are static: they are handed out without copying, and
+// texts that share them need no reference counting.
 QVariant text(std::u16string_view value)
 {
-    return QString(reinterpret_cast<const QChar *>(value.data()), qsizetype(value.size()));
+    return QString::fromRawData(reinterpret_cast<const QChar *>(value.data()), qsizetype(value.size()));
 }
 
 QVariant elementColumn(const Data::ElementRow &element, int column)

@@ -41,22 +41,29 @@ bool pairBrackets(QStringView text, BracketPairs &pairs)
     QList<qsizetype> &closeOrder = pairs.closeOrder;
     groups.clear();
     closeOrder.clear();
-    qsizetype closings = 0;
+    qsizetype roundClosings = 0;
+    qsizetype squareClosings = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (FormulaChars::isOpening(text[i]))
+        const QChar c = text[i];
+        if (FormulaChars::isOpening(c))
             groups.append({i, -1});
-        else if (FormulaChars::isClosing(text[i]))
-            ++closings;
+        else if (c == QLatin1Char(')'))
+            ++roundClosings;
+        else if (c == QLatin1Char(']'))
+            ++squareClosings;
     }
-    if (closings != groups.size())
+    if (roundClosings + squareClosings != groups.size())
         return false;
     if (groups.isEmpty())
         return true;
 
     QList<qsizetype> &byRound = pairs.byRound;
     QList<qsizetype> &bySquare = pairs.bySquare;
-    if (!pairClosings(text, QLatin1Char(')'), groups, pairs.freeOpenings, byRound)
-        || !pairClosings(text, QLatin1Char(']'), groups, pairs.freeOpenings, bySquare))
+    byRound.clear();
+    bySquare.clear();
+    if (roundClosings > 0 && !pairClosings(text, QLatin1Char(')'), groups, pairs.freeOpenings, byRound))
+        return false;
+    if (squareClosings > 0 && !pairClosings(text, QLatin1Char(']'), groups, pairs.freeOpenings, bySquare))
         return false;
     closeOrder.resize(byRound.size() + bySquare.size());
     std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), closeOrder.begin(),

@@ -7,10 +7,29 @@ namespace QelCnv {
 
 namespace {
 
+// Gives a list `size` empty entries, keeping its storage where it can.
 template <typename T>
 void recreate(QList<T> &list, qsizetype size)
 {
     list.fill(T{}, size);
+}
+
+// As recreate(), for texts: entries already empty are left alone, which
+// spares the reference counting of assigning one empty text over another.
+void recreate(QList<QString> &list, qsizetype size)
+{
+    list.resize(size);
+    for (QString &entry : list) {
+        if (!entry.isNull())
+            entry = QString();
+    }
+}
+
+// Assigns a shared text unless the entry holds that very text already.
+void assignShared(QString &entry, const QString &text)
+{
+    if (entry.constData() != text.constData() || entry.size() != text.size())
+        entry = text;
 }
 
 } // namespace
@@ -44,21 +63,37 @@ void CompoundSolver::solve(const QString &compound, Results results, qint16 basi
     }
     const qsizetype found = composition.elementSlots.size();
     error = found == 0;
-    recreate(results.elements, found + 1);
-    recreate(results.elementSlots, found + 1);
-    recreate(results.atoms, found + 1);
-    recreate(results.atomicPercent, found + 1);
-    recreate(results.weightPercent, found + 1);
-    const Totals totals = sum(composition);
+    const bool oxideBasis = basis == 1;
+    Totals totals;
+    try {
+        totals = sum(composition);
+    } catch (const Error &) {
+        // The lists are re-created before the sums are formed, so a failing sum leaves them empty.
+        recreateLists(results, found + 1, true);
+        throw;
+    }
+    // Entries of the element basis are all written, so its texts need no emptying first.
+    recreateLists(results, found + 1, oxideBasis);
     molarMass = totals.molarMass;
 
-    const bool oxideBasis = basis == 1;
     if (oxideBasis)
         fillOxideBasis(composition, totals, results);
     else
         fillElementBasis(composition, totals, results);
     if (m_showOutput)
         writeReport(composition, results, oxideBasis);
+}
+
+void CompoundSolver::recreateLists(Results results, qsizetype size, bool emptyTexts)
+{
+    if (emptyTexts)
+        recreate(results.elements, size);
+    else
+        results.elements.resize(size);
+    recreate(results.elementSlots, size);
+    recreate(results.atoms, size);
+    recreate(results.atomicPercent, size);
+    recreate(results.weightPercent, size);
 }
 
 CompoundSolver::Totals CompoundSolver::sum(const Composition &composition) const
@@ -81,15 +116,24 @@ float CompoundSolver::weightPercent(int slot, float count, float molarMass) cons
 
 void CompoundSolver::fillElementBasis(const Composition &composition, const Totals &totals, Results results)
 {
-    for (qsizetype i = 0; i < composition.elementSlots.size(); ++i) {
-        const qsizetype k = i + 1;
-        const int slot = composition.elementSlots[i];
-        const float count = composition.counts[i];
-        results.elements[k] = m_elements.ElementSymbols[slot];
-        results.elementSlots[k] = qint16(slot);
-        results.atoms[k] = count;
-        results.weightPercent[k] = weightPercent(slot, count, totals.molarMass);
-        results.atomicPercent[k] = Checked::toSingle(Checked::divide(double(count) * 100.0, totals.atoms));
+    if (!results.elements[0].isNull())
+        results.elements[0] = QString();
+    qsizetype k = 1;
+    try {
+        for (; k <= composition.elementSlots.size(); ++k) {
+            const int slot = composition.elementSlots[k - 1];
+            const float count = composition.counts[k - 1];
+            assignShared(results.elements[k], m_elements.ElementSymbols[slot]);
+            results.elementSlots[k] = qint16(slot);
+            results.atoms[k] = count;
+            results.weightPercent[k] = weightPercent(slot, count, totals.molarMass);
+            results.atomicPercent[k] = Checked::toSingle(Checked::divide(double(count) * 100.0, totals.atoms));
+        }
+    } catch (const Error &) {
+        // Entries not reached stay as re-created: empty.
+        for (++k; k < results.elements.size(); ++k)
+            results.elements[k] = QString();
+        throw;
     }
 }
 

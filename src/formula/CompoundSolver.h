@@ -58,6 +58,7 @@ private:
     };
 
     void solve(const QString &compound, Results results, qint16 basis, float &molarMass, bool &error);
+    static void recreateLists(Results results, qsizetype size, bool emptyTexts);
     Totals sum(const Composition &composition) const;
     float weightPercent(int slot, float count, float molarMass) const;
     void fillElementBasis(const Composition &composition, const Totals &totals, Results results);

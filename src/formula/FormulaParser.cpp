@@ -17,9 +17,27 @@ namespace {
 
 constexpr qsizetype kMaxFormulaLength = 32767;
 
-bool holdsRefusedCharacter(const QString &formula)
+// What one look over the text tells: whether it is refused, holds hydrate marks or brackets.
+struct Survey {
+    bool refused = false;
+    bool hydrate = false;
+    bool brackets = false;
+};
+
+Survey survey(QStringView text)
 {
-    return std::any_of(formula.cbegin(), formula.cend(), isRefused);
+    Survey result;
+    for (QChar c : text) {
+        if (c.unicode() >= u'0' && c.unicode() <= u'z' && c.unicode() != u'[' && c.unicode() != u']')
+            continue; // letters and digits, the bulk of a formula
+        if (isRefused(c)) {
+            result.refused = true;
+            return result;
+        }
+        result.hydrate = result.hydrate || isHydrateMark(c);
+        result.brackets = result.brackets || isOpening(c) || isClosing(c);
+    }
+    return result;
 }
 
 } // namespace
@@ -50,16 +68,23 @@ float readNumberRun(QStringView text, qsizetype position, float none)
 
 bool FormulaParser::parse(const QString &formula, Composition &result)
 {
-    if (holdsRefusedCharacter(formula))
+    const Survey look = survey(formula);
+    if (look.refused)
         return false;
     if (formula.size() > kMaxFormulaLength)
         Checked::fail(Error::Code::Overflow);
-    result.workingFormula = rewriteHydrates(formula);
+    result.rewritten = look.hydrate ? rewriteHydrates(formula) : QString();
+    result.workingFormula = look.hydrate ? QStringView(result.rewritten) : QStringView(formula);
     const QStringView text = result.workingFormula;
     if (text.size() > kMaxFormulaLength)
         Checked::fail(Error::Code::Overflow);
-    if (!pairBrackets(text, m_pairs))
-        return false;
+    if (look.brackets || look.hydrate) {
+        if (!pairBrackets(text, m_pairs))
+            return false;
+    } else {
+        m_pairs.groups.clear();
+        m_pairs.closeOrder.clear();
+    }
     readMultipliers(text);
     scanElements(text, result);
     return true;

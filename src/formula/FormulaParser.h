@@ -13,9 +13,11 @@ namespace QelCnv {
 class ElementData;
 
 // What a formula holds: its working text after the hydrate rewrite, and the
-// elements found with their atom counts, in ascending slot order.
+// elements found with their atom counts, in ascending slot order. The working
+// text refers to the parsed formula itself when there was nothing to rewrite.
 struct Composition {
-    QString workingFormula;
+    QString rewritten;
+    QStringView workingFormula;
     QVarLengthArray<int, 16> elementSlots;
     QVarLengthArray<float, 16> counts;
 };

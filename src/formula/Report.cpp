@@ -21,10 +21,10 @@ void appendSection(QString &report, QLatin1String heading, const QList<ReportEnt
 
 } // namespace
 
-QString buildReport(const QString &workingFormula, const QList<ReportEntry> &entries,
+QString buildReport(QStringView workingFormula, const QList<ReportEntry> &entries,
                     const QList<float> &atomicPercent, const QList<float> &weightPercent)
 {
-    QString report = workingFormula;
+    QString report = workingFormula.toString();
     appendSection(report, QLatin1String("Number of atoms"), entries, [&](qsizetype k) { return entries[k].atoms; });
     appendSection(report, QLatin1String("Atomic percentages"), entries, [&](qsizetype k) { return atomicPercent[k + 1]; });
     appendSection(report, QLatin1String("Weight percentages"), entries, [&](qsizetype k) { return weightPercent[k + 1]; });

@@ -41,14 +41,14 @@ private slots:
         QFETCH(int, desim);
         QFETCH(QString, result);
         const QVariant rounded = roundValue(luku, qint16(desim));
-        QCOMPARE(roundedText(rounded), result);
+        QCOMPARE(roundedText(rounded, NumberText::Format::regional()), result);
         QCOMPARE(rounded.typeId(), result == QLatin1String("-999") ? QMetaType::Short : QMetaType::Float);
     }
 
     void regionalText()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(roundedText(roundValue(QStringLiteral("14,2974"), 2)), QStringLiteral("14,3"));
+        QCOMPARE(roundedText(roundValue(QStringLiteral("14,2974"), 2), NumberText::Format::regional()), QStringLiteral("14,3"));
         QCOMPARE(roundValue(QStringLiteral("14.2974"), 2), QVariant::fromValue<qint16>(-999));
     }
 };

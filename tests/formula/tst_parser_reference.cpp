@@ -80,7 +80,7 @@ private slots:
                 continue;
             if (formula.contains(QLatin1Char('(')) || formula.contains(QLatin1Char('[')))
                 ++parsedWithGroups;
-            QCOMPARE(actual.workingFormula, expected.workingFormula);
+            QCOMPARE(actual.workingFormula.toString(), expected.workingFormula);
             QCOMPARE(QList<int>(actual.elementSlots.cbegin(), actual.elementSlots.cend()), expected.slotNumbers);
             QCOMPARE(QList<float>(actual.counts.cbegin(), actual.counts.cend()), expected.counts);
         }

@@ -1,0 +1,148 @@
+// Speed of the engine's hot members: formula analysis, conversions, rounding.
+#include "conversion/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+
+using QelCnv::Engine;
+
+namespace {
+
+const QStringList kTypicalFormulas = {
+    QStringLiteral("H2O"),        QStringLiteral("CaCO3"),          QStringLiteral("Ca(OH)2"),
+    QStringLiteral("CuSO4*5H2O"), QStringLiteral("K3[Fe(CN)6]"),     QStringLiteral("Fe0.95O"),
+    QStringLiteral("Al2(SO4)3"),  QStringLiteral("(NH4)2HPO4"),      QStringLiteral("MgCl2*6H2O"),
+    QStringLiteral("Ca5(PO4)3OH"),
+};
+
+struct Lists {
+    QList<QString> elements;
+    QList<qint16> slotNumbers;
+    QList<float> atoms, atomicPercent, weightPercent;
+    float molarMass = 0;
+    bool error = false;
+
+    void solve(Engine &engine, const QString &formula, qint16 basis)
+    {
+        engine.SolveCompound(formula, elements, slotNumbers, atoms, atomicPercent, weightPercent, basis, molarMass,
+                             error);
+    }
+};
+
+// The caller passes the same lists again, so their storage is reused.
+void BM_SolveCompound(benchmark::State &state)
+{
+    Engine engine;
+    Lists lists;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        lists.solve(engine, kTypicalFormulas[i], 0);
+        benchmark::DoNotOptimize(lists.molarMass);
+        i = (i + 1) % kTypicalFormulas.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SolveCompound);
+
+void BM_SolveCompoundFreshLists(benchmark::State &state)
+{
+    Engine engine;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        Lists lists;
+        lists.solve(engine, kTypicalFormulas[i], 0);
+        benchmark::DoNotOptimize(lists.molarMass);
+        i = (i + 1) % kTypicalFormulas.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SolveCompoundFreshLists);
+
+void BM_SolveCompoundOxideBasis(benchmark::State &state)
+{
+    Engine engine;
+    Lists lists;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        lists.solve(engine, kTypicalFormulas[i], 1);
+        benchmark::DoNotOptimize(lists.molarMass);
+        i = (i + 1) % kTypicalFormulas.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SolveCompoundOxideBasis);
+
+void BM_SolveCompoundReport(benchmark::State &state)
+{
+    Engine engine;
+    engine.setShowOutput(true);
+    Lists lists;
+    for (auto _ : state)
+        lists.solve(engine, QStringLiteral("CuSO4*5H2O"), 0);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SolveCompoundReport);
+
+// Time against formula length, up to the longest formula the parser reads.
+void BM_SolveCompoundLength(benchmark::State &state)
+{
+    Engine engine;
+    Lists lists;
+    // Whole repetitions of grouped formulas, padded with blanks to the exact length.
+    const QString unit = QStringLiteral("K3[Fe(CN)6]Ca(OH)2 ");
+    QString formula;
+    while (formula.size() + unit.size() <= state.range(0))
+        formula += unit;
+    formula = formula.leftJustified(state.range(0), QLatin1Char(' '));
+    for (auto _ : state)
+        lists.solve(engine, formula, 0);
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(BM_SolveCompoundLength)->RangeMultiplier(4)->Range(16, 32767)->Complexity(benchmark::oN);
+
+void BM_Convert2(benchmark::State &state)
+{
+    static const QStringList inputs = {QStringLiteral("Fe/%"), QStringLiteral("CaO/%"), QStringLiteral("P/ppm")};
+    static const QStringList outputs = {QStringLiteral("Fe2O3/ppm"), QStringLiteral("CaCO3/%"),
+                                        QStringLiteral("P2O5/%")};
+    Engine engine;
+    QString result;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        qint16 digits = 3;
+        engine.Convert2(inputs[i], QStringLiteral("12.5"), outputs[i], result, digits);
+        benchmark::DoNotOptimize(result);
+        i = (i + 1) % inputs.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Convert2);
+
+void BM_Convert(benchmark::State &state)
+{
+    Engine engine;
+    QString result;
+    for (auto _ : state) {
+        qint16 digits = -999;
+        engine.Convert(QStringLiteral("Fe"), QStringLiteral("10.0"), QStringLiteral("Fe2O3"), result, digits);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Convert);
+
+void BM_Round(benchmark::State &state)
+{
+    Engine engine;
+    const QVariant value(14.2974486350854);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.Round(value, 2));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Round);
+
+} // namespace
+
+BENCHMARK_MAIN();
