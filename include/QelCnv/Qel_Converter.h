@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QelCnv/CallKind.h>
 #include <QelCnv/Error.h>
+#include <QelCnv/Identity.h>
 
 #include <QList>
 #include <QString>
@@ -20,9 +22,22 @@ class Engine;
  * units. Outputs passed by reference keep the caller's values wherever a
  * member does not reach them; a failure that reaches the caller is a
  * QelCnv::Error.
+ *
+ * Late-bound hosts reach the 20 members of the interface through Invoke()
+ * and DispatchIdOf(); Qt, QML and script hosts through the properties below
+ * and the Q_INVOKABLE members.
  */
 class Qel_Converter : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("TypeLibrary", "QelCnv 1.0, locale 0x0409, {140E58AA-CD66-49E1-92C6-716702035752}")
+    Q_CLASSINFO("ClassID", "{2AD002F0-4287-4D1D-887C-492F8D0701D7}")
+    Q_CLASSINFO("InterfaceID", "{AE648163-46E7-4EAB-B04D-9BB9DDD5D4D7}")
+    Q_CLASSINFO("EventsID", "{EF51A729-6034-44BD-86FB-A66494576073}")
+    Q_PROPERTY(qint16 Mode READ Mode WRITE setMode)
+    Q_PROPERTY(bool ShowOutput READ ShowOutput WRITE setShowOutput)
+    Q_PROPERTY(QString Separator READ Separator WRITE setSeparator)
+    // Write-only for automation hosts; the control keeps no standard format, so reading gives "".
+    Q_PROPERTY(QString StandardFormat READ noStandardFormat WRITE setStandardFormat)
 public:
     explicit Qel_Converter(QWidget *parent = nullptr);
     ~Qel_Converter() override;
@@ -32,7 +47,7 @@ public:
     void SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
                       QString &SimpleCompound);
     // Whether a text is written only with symbols, digits, brackets and formula marks.
-    bool IsCompound(const QString &Compound);
+    Q_INVOKABLE bool IsCompound(const QString &Compound);
     // The composition of a formula, results from index 1; WtAsOx 1 reports oxides.
     void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                        QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
@@ -44,7 +59,7 @@ public:
     void Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
                QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,
                float &MolecularMass, float &Atoms);
-    QString GetStandardFormat(const QString &Element);
+    Q_INVOKABLE QString GetStandardFormat(const QString &Element);
     void setStandardFormat(const QString &value);
     bool ShowOutput() const;
     void setShowOutput(bool value);
@@ -53,20 +68,35 @@ public:
                   QString &OutputValue, qint16 &Digits);
     QString Separator() const;
     void setSeparator(const QString &value);
-    void GetElementArray();
+    Q_INVOKABLE void GetElementArray();
     qint16 Mode() const;
     void setMode(qint16 value);
     // Rounds to desim decimals, halves upwards, in single precision; -999 on failure.
-    QVariant Round(const QVariant &luku, qint16 desim);
-    void Copy();
-    void Calculate();
-    void SetData(const QString &Formula);
-    bool IsInCompound(const QString &Element, const QString &Compound);
+    Q_INVOKABLE QVariant Round(const QVariant &luku, qint16 desim);
+    Q_INVOKABLE void Copy();
+    Q_INVOKABLE void Calculate();
+    Q_INVOKABLE void SetData(const QString &Formula);
+    Q_INVOKABLE bool IsInCompound(const QString &Element, const QString &Compound);
 
     // The text report of the last analysis made while ShowOutput was true.
     QString reportText() const;
 
+    /*!
+     * Calls a member of the interface late-bound, by its dispatch id, as an
+     * automation host does: the arguments are converted to the member's
+     * parameter types and the by-reference ones written back into `args`.
+     * A function's or property's value is the result; methods give an empty
+     * QVariant. Throws QelCnv::Error: UnknownMember, WrongCallKind,
+     * WrongArgumentCount, TypeMismatch, or the member's own failure.
+     * Example: Invoke(DispatchIdOf("IsCompound"), CallKind::Method, {"H2O"}) -> true.
+     */
+    QVariant Invoke(qint32 dispatchId, QelCnv::CallKind kind, QVariantList &args);
+    // The dispatch id of a member, its name in any case ("convert2"); -1 when unknown.
+    static qint32 DispatchIdOf(const QString &memberName);
+
 private:
+    QString noStandardFormat() const { return {}; }
+
     std::unique_ptr<Engine> m_engine;
     qint16 m_mode = 1;
 };
