@@ -30,47 +30,30 @@ struct Lists {
     }
 };
 
-// The caller passes the same lists again, so their storage is reused.
-void BM_SolveCompound(benchmark::State &state)
+// Analyses the typical formulas in turn. With `freshLists` every call gets new
+// lists; otherwise the caller passes the same lists again and their storage is reused.
+void solveTypicalFormulas(benchmark::State &state, qint16 basis, bool freshLists)
 {
     Engine engine;
-    Lists lists;
+    Lists reused;
     qsizetype i = 0;
     for (auto _ : state) {
-        lists.solve(engine, kTypicalFormulas[i], 0);
+        Lists fresh;
+        Lists &lists = freshLists ? fresh : reused;
+        lists.solve(engine, kTypicalFormulas[i], basis);
         benchmark::DoNotOptimize(lists.molarMass);
         i = (i + 1) % kTypicalFormulas.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_SolveCompound(benchmark::State &state) { solveTypicalFormulas(state, 0, false); }
 BENCHMARK(BM_SolveCompound);
 
-void BM_SolveCompoundFreshLists(benchmark::State &state)
-{
-    Engine engine;
-    qsizetype i = 0;
-    for (auto _ : state) {
-        Lists lists;
-        lists.solve(engine, kTypicalFormulas[i], 0);
-        benchmark::DoNotOptimize(lists.molarMass);
-        i = (i + 1) % kTypicalFormulas.size();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
+void BM_SolveCompoundFreshLists(benchmark::State &state) { solveTypicalFormulas(state, 0, true); }
 BENCHMARK(BM_SolveCompoundFreshLists);
 
-void BM_SolveCompoundOxideBasis(benchmark::State &state)
-{
-    Engine engine;
-    Lists lists;
-    qsizetype i = 0;
-    for (auto _ : state) {
-        lists.solve(engine, kTypicalFormulas[i], 1);
-        benchmark::DoNotOptimize(lists.molarMass);
-        i = (i + 1) % kTypicalFormulas.size();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
+void BM_SolveCompoundOxideBasis(benchmark::State &state) { solveTypicalFormulas(state, 1, false); }
 BENCHMARK(BM_SolveCompoundOxideBasis);
 
 void BM_SolveCompoundReport(benchmark::State &state)
