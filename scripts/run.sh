@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the main program from a build folder.
+# Starts the host program from a build folder; without a display it works its panels headless.
 set -euo pipefail
 build=$1
 shift
-exec "$build/apps/qelcnv-demo" "$@"
+exec "$build/apps/qelcnv" "$@"

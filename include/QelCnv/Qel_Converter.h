@@ -13,7 +13,7 @@
 
 namespace QelCnv {
 
-class Engine;
+class ConverterForm;
 
 /*!
  * The chemical composition converter as one embeddable control. It analyses
@@ -94,11 +94,16 @@ public:
     // The dispatch id of a member, its name in any case ("convert2"); -1 when unknown.
     static qint32 DispatchIdOf(const QString &memberName);
 
+protected:
+    // The designed size, 4095 x 2465 twips at the screen's logical DPI.
+    QSize sizeHint() const override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QString noStandardFormat() const { return {}; }
 
-    std::unique_ptr<Engine> m_engine;
-    qint16 m_mode = 1;
+    // The form, its panels and the engine whose reports its text box owns.
+    std::unique_ptr<ConverterForm> m_form;
 };
 
 } // namespace QelCnv

@@ -1,13 +1,16 @@
 #include <QelCnv/Qel_Converter.h>
 
-#include "../conversion/Engine.h"
+#include "ConverterForm.h"
+
+#include <QResizeEvent>
 
 namespace QelCnv {
 
 Qel_Converter::Qel_Converter(QWidget *parent)
     : QWidget(parent)
-    , m_engine(std::make_unique<Engine>())
+    , m_form(std::make_unique<ConverterForm>(*this))
 {
+    resize(sizeHint());
 }
 
 Qel_Converter::~Qel_Converter() = default;
@@ -15,71 +18,83 @@ Qel_Converter::~Qel_Converter() = default;
 void Qel_Converter::SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
                                  QString &SimpleCompound)
 {
-    m_engine->SolveComplex(ComplexCompound, NumberOfCompounds, GetCompoundNo, SimpleCompound);
+    m_form->engine().SolveComplex(ComplexCompound, NumberOfCompounds, GetCompoundNo, SimpleCompound);
 }
 
-bool Qel_Converter::IsCompound(const QString &Compound) { return m_engine->IsCompound(Compound); }
+bool Qel_Converter::IsCompound(const QString &Compound) { return m_form->engine().IsCompound(Compound); }
 
 void Qel_Converter::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                                   QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc,
                                   qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula)
 {
-    m_engine->SolveCompound(Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass,
+    m_form->engine().SolveCompound(Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass,
                             ErrorInFormula);
 }
 
 void Qel_Converter::Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
                             QString &OutputValue, qint16 &Digits)
 {
-    m_engine->Convert(InputElement, InputValue, OutputElement, OutputValue, Digits);
+    m_form->engine().Convert(InputElement, InputValue, OutputElement, OutputValue, Digits);
 }
 
 void Qel_Converter::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen,
                           QString &ElementPart, QString &Separator, QString &Unit, qint16 &iElement, QString &Element,
                           qint16 &EOForm, qint16 &iUnit, float &MolecularMass, float &Atoms)
 {
-    m_engine->Strip(InputFormula, UnitRequired, SeparatorMaxLen, ElementPart, Separator, Unit, iElement, Element,
+    m_form->engine().Strip(InputFormula, UnitRequired, SeparatorMaxLen, ElementPart, Separator, Unit, iElement, Element,
                     EOForm, iUnit, MolecularMass, Atoms);
 }
 
-QString Qel_Converter::GetStandardFormat(const QString &Element) { return m_engine->GetStandardFormat(Element); }
+QString Qel_Converter::GetStandardFormat(const QString &Element) { return m_form->engine().GetStandardFormat(Element); }
 
-void Qel_Converter::setStandardFormat(const QString &value) { m_engine->setStandardFormat(value); }
+void Qel_Converter::setStandardFormat(const QString &value) { m_form->engine().setStandardFormat(value); }
 
-bool Qel_Converter::ShowOutput() const { return m_engine->ShowOutput(); }
+bool Qel_Converter::ShowOutput() const { return m_form->engine().ShowOutput(); }
 
-void Qel_Converter::setShowOutput(bool value) { m_engine->setShowOutput(value); }
+void Qel_Converter::setShowOutput(bool value) { m_form->engine().setShowOutput(value); }
 
 void Qel_Converter::Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                              QString &OutputValue, qint16 &Digits)
 {
-    m_engine->Convert2(InputFormat, InputValue, OutputFormat, OutputValue, Digits);
+    m_form->engine().Convert2(InputFormat, InputValue, OutputFormat, OutputValue, Digits);
 }
 
-QString Qel_Converter::Separator() const { return m_engine->Separator(); }
+QString Qel_Converter::Separator() const { return m_form->engine().Separator(); }
 
-void Qel_Converter::setSeparator(const QString &value) { m_engine->setSeparator(value); }
+void Qel_Converter::setSeparator(const QString &value) { m_form->engine().setSeparator(value); }
 
-void Qel_Converter::GetElementArray() { m_engine->GetElementArray(); }
+void Qel_Converter::GetElementArray() { m_form->engine().GetElementArray(); }
 
-qint16 Qel_Converter::Mode() const { return m_mode; }
+qint16 Qel_Converter::Mode() const { return m_form->mode(); }
 
-void Qel_Converter::setMode(qint16 value) { m_mode = value; }
+void Qel_Converter::setMode(qint16 value) { m_form->setMode(value); }
 
-QVariant Qel_Converter::Round(const QVariant &luku, qint16 desim) { return m_engine->Round(luku, desim); }
+QVariant Qel_Converter::Round(const QVariant &luku, qint16 desim) { return m_form->engine().Round(luku, desim); }
 
-// The panels that Copy, Calculate and SetData work come with the control's form.
-void Qel_Converter::Copy() {}
+void Qel_Converter::Copy() { m_form->Copy(); }
 
-void Qel_Converter::Calculate() {}
+void Qel_Converter::Calculate() { m_form->Calculate(); }
 
-void Qel_Converter::SetData(const QString &) {}
+void Qel_Converter::SetData(const QString &Formula) { m_form->SetData(Formula); }
 
 bool Qel_Converter::IsInCompound(const QString &Element, const QString &Compound)
 {
-    return m_engine->IsInCompound(Element, Compound);
+    return m_form->engine().IsInCompound(Element, Compound);
 }
 
-QString Qel_Converter::reportText() const { return m_engine->reportText(); }
+QString Qel_Converter::reportText() const { return m_form->reportText(); }
+
+QSize Qel_Converter::sizeHint() const
+{
+    const TwipSize size = ConverterForm::kInitialSize;
+    return {twipsToPixels(size.width, logicalDpiX()), twipsToPixels(size.height, logicalDpiY())};
+}
+
+void Qel_Converter::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_form->UserControl_Resize(
+        {pixelsToTwips(event->size().width(), logicalDpiX()), pixelsToTwips(event->size().height(), logicalDpiY())});
+}
 
 } // namespace QelCnv

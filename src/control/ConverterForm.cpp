@@ -1,0 +1,154 @@
+#include "ConverterForm.h"
+
+#include "EnterKeyFilter.h"
+#include "ResizeLayout.h"
+#include "SheetView.h"
+#include "UserEvent.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace QelCnv {
+
+namespace {
+
+constexpr int kFrameTop = 360;
+
+} // namespace
+
+ConverterForm::ConverterForm(QWidget &control)
+    : ConverterForm(control, buildForm(&control))
+{
+}
+
+ConverterForm::ConverterForm(QWidget &control, BuiltForm form)
+    : m_control(control)
+    , m_widgets(form.widgets)
+    , m_places(std::move(form.designPlaces))
+    , m_report(*m_widgets.txtOtp)
+    , m_engine(&m_report)
+    , m_converterPanel(m_widgets, m_engine)
+    , m_textPanel(*m_widgets.txtOtp, m_report, m_engine)
+    , m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), m_engine)
+    , m_gridMenu(control, *m_widgets.F1R)
+{
+    UserControl_Initialize();
+    connectUserEvents();
+    applyPlaces();
+}
+
+void ConverterForm::UserControl_Initialize()
+{
+    m_mode = 1;
+    m_widgets.optMode[0]->setChecked(true);
+    ApplyMode(1);
+    for (QWidget *frame : {m_widgets.Frame1, m_widgets.Frame2, m_widgets.Frame3})
+        m_places[frame].top = kFrameTop;
+    fillLists();
+    // The element table, the unit table and the separator are the engine's from its construction.
+    m_widgets.cmbDigits->setCurrentIndex(6);
+    m_widgets.cmbUnitIn->setCurrentIndex(0);
+    m_widgets.cmbUnitOut->setCurrentIndex(0);
+    m_widgets.F1R->sheet().setGridMaxRow(3);
+    m_widgets.F1R->sheet().setGridMaxCol(3);
+}
+
+void ConverterForm::fillLists()
+{
+    const QList<QString> &unitNames = m_engine.units().UnitNames;
+    for (QComboBox *units : {m_widgets.cmbUnitIn, m_widgets.cmbUnitOut}) {
+        units->clear();
+        units->addItems(unitNames.mid(1));
+    }
+    m_widgets.cmbDigits->clear();
+    for (int digits = -2; digits <= 10; ++digits)
+        m_widgets.cmbDigits->addItem(QString::number(digits));
+    m_widgets.cmbDigits->addItem(QStringLiteral("-999"));
+}
+
+void ConverterForm::setMode(qint16 mode)
+{
+    m_mode = mode;
+    ApplyMode(m_mode);
+}
+
+void ConverterForm::ApplyMode(qint16 mode)
+{
+    m_mode = mode;
+    if (mode >= 1 && mode <= 3)
+        m_widgets.optMode[mode - 1]->setChecked(true);
+    const int panel = mode == 1 || mode == 2 ? mode : 3;
+    QGroupBox *shown = panel == 1 ? m_widgets.Frame1 : panel == 2 ? m_widgets.Frame2 : m_widgets.Frame3;
+    shown->show();
+    for (QGroupBox *frame : {m_widgets.Frame1, m_widgets.Frame2, m_widgets.Frame3}) {
+        if (frame != shown)
+            frame->hide();
+    }
+    m_widgets.cmdSolve->setDefault(panel == 1);
+    m_widgets.cmdSolve1->setDefault(panel == 2);
+    m_widgets.cmdSolve3->setDefault(panel == 3);
+}
+
+void ConverterForm::optMode_Click(int)
+{
+    for (int i = 1; i <= 3; ++i) {
+        if (m_widgets.optMode[i - 1]->isChecked()) {
+            ApplyMode(qint16(i));
+            return;
+        }
+    }
+}
+
+void ConverterForm::connectUserEvents()
+{
+    const auto onClick = [](QAbstractButton *button, auto handler) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [handler] { runUserEvent(handler); });
+    };
+    onClick(m_widgets.cmdSolve, [this] { m_converterPanel.cmdSolve_Click(); });
+    onClick(m_widgets.cmdSolve1, [this] { m_textPanel.cmdSolve1_Click(); });
+    onClick(m_widgets.cmdSolve3, [this] { m_gridPanel.cmdSolve3_Click(); });
+    for (int i = 1; i <= 3; ++i)
+        onClick(m_widgets.optMode[i - 1], [this, i] { optMode_Click(i); });
+    QObject::connect(m_widgets.F1R, &SheetView::menuRequested, m_widgets.F1R,
+                     [this](const QPoint &at) { runUserEvent([&] { m_gridMenu.popUp(at); }); });
+    auto *enterFilter = new EnterKeyFilter([this] { pressDefaultButton(); }, &m_control);
+    enterFilter->watch(m_control);
+}
+
+void ConverterForm::pressDefaultButton()
+{
+    for (QPushButton *solve : {m_widgets.cmdSolve, m_widgets.cmdSolve1, m_widgets.cmdSolve3}) {
+        if (solve->isDefault()) {
+            solve->click();
+            return;
+        }
+    }
+}
+
+void ConverterForm::UserControl_Resize(TwipSize size)
+{
+    const ResizablePlaces arranged = arrangedForSize(
+        {m_places[m_widgets.Frame1], m_places[m_widgets.Frame2], m_places[m_widgets.Frame3],
+         m_places[m_widgets.txtOtp], m_places[m_widgets.cmdSolve1], m_places[m_widgets.F1R]},
+        size);
+    m_places[m_widgets.Frame1] = arranged.frame1;
+    m_places[m_widgets.Frame2] = arranged.frame2;
+    m_places[m_widgets.Frame3] = arranged.frame3;
+    m_places[m_widgets.txtOtp] = arranged.txtOtp;
+    m_places[m_widgets.cmdSolve1] = arranged.cmdSolve1;
+    m_places[m_widgets.F1R] = arranged.grid;
+    applyPlaces();
+}
+
+void ConverterForm::applyPlaces()
+{
+    const double dpiX = m_control.logicalDpiX();
+    const double dpiY = m_control.logicalDpiY();
+    for (auto place = m_places.cbegin(); place != m_places.cend(); ++place)
+        place.key()->setGeometry(toPixels(place.value(), dpiX, dpiY));
+}
+
+} // namespace QelCnv

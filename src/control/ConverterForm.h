@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ConverterPanel.h"
+#include "FormBuilder.h"
+#include "GridMenu.h"
+#include "GridPanel.h"
+#include "TextBoxReport.h"
+#include "TextPanel.h"
+
+#include "../conversion/Engine.h"
+
+#include <QHash>
+
+class QPushButton;
+class QWidget;
+
+namespace QelCnv {
+
+/*!
+ * The converter's form on a control widget: the mode selector, the three
+ * panels, the result grid with its popup menu, and the engine, whose reports
+ * the text box txtOtp owns. It keeps every control's place in twips and lays
+ * them out in pixels at the control's logical DPI. User events run through
+ * runUserEvent(); the members a host calls let failures through.
+ */
+class ConverterForm {
+public:
+    explicit ConverterForm(QWidget &control);
+    ConverterForm(const ConverterForm &) = delete;
+    ConverterForm &operator=(const ConverterForm &) = delete;
+
+    Engine &engine() { return m_engine; }
+    const Engine &engine() const { return m_engine; }
+    const FormWidgets &widgets() const { return m_widgets; }
+
+    qint16 mode() const { return m_mode; }
+    // Stores the mode and shows its panel; a mode other than 1 and 2 shows the grid panel.
+    void setMode(qint16 mode);
+
+    // The control's size before a host sizes it.
+    static constexpr TwipSize kInitialSize{4095, 2465};
+    // Fits the panels, the text box and the grid to a new size of the control.
+    void UserControl_Resize(TwipSize size);
+
+    QString reportText() const { return m_report.text(); }
+
+    void SetData(const QString &Formula);
+    void Calculate();
+    // Failures of its steps are skipped.
+    void Copy();
+
+private:
+    ConverterForm(QWidget &control, BuiltForm form);
+    void UserControl_Initialize();
+    void fillLists();
+    void ApplyMode(qint16 mode);
+    void optMode_Click(int index);
+    void connectUserEvents();
+    void pressDefaultButton();
+    void applyPlaces();
+
+    QWidget &m_control;
+    const FormWidgets m_widgets;
+    QHash<QWidget *, TwipRect> m_places;
+    TextBoxReport m_report;
+    Engine m_engine;
+    ConverterPanel m_converterPanel;
+    TextPanel m_textPanel;
+    GridPanel m_gridPanel;
+    GridMenu m_gridMenu;
+    qint16 m_mode = 1;
+};
+
+} // namespace QelCnv

@@ -1,0 +1,31 @@
+#pragma once
+
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace QelCnv {
+
+class SheetView;
+
+// The result grid's popup menu mnuPopUp: "Copy", "Print" and "Clear" on the whole used range.
+class GridMenu {
+public:
+    GridMenu(QWidget &control, SheetView &F1R);
+
+    // Opens the menu at a place on the screen.
+    void popUp(const QPoint &globalPos);
+
+    // Empties the clipboard, then copies the used range and leaves (1, 1) selected.
+    void mnuCopy_Click();
+    // Prints the used range after the print dialog, with empty print texts.
+    void mnuPrint_Click();
+    // Empties the used range; the shown extent stays.
+    void mnuClear_Click();
+
+private:
+    SheetView &m_F1R;
+    QMenu *m_menu;
+};
+
+} // namespace QelCnv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "SheetPrinter.h"
+
+#include "../grid/SheetModel.h"
+
+#include <QTableView>
+
+#include <functional>
+
+class QPrinter;
+
+namespace QelCnv {
+
+/*!
+ * A spreadsheet-like view of its own SheetModel: cells are selected as one
+ * block, which the sheet keeps (the user's choice goes to the sheet after
+ * each mouse or key event, GridSelectRange shows in the view); Ctrl+C copies
+ * the selection; a right button press and the context-menu key ask for the
+ * popup menu. The sheet's print texts and printing live here.
+ */
+class SheetView final : public QTableView {
+    Q_OBJECT
+public:
+    // Stands in for the print dialog: sets up the printer and says whether to print.
+    using PrintDialogHook = std::function<bool(QPrinter &)>;
+
+    explicit SheetView(QWidget *parent = nullptr);
+
+    SheetModel &sheet() { return *m_sheet; }
+    const SheetModel &sheet() const { return *m_sheet; }
+
+    // Puts the selection on the clipboard as tab-separated rows and as an HTML table.
+    void GridCopy();
+    // Prints the used range with grid lines, after the print dialog when showDialog is true;
+    // an empty sheet prints nothing and shows no dialog.
+    void GridPrint(bool showDialog);
+    // The page header, the page footer and the title above the table.
+    void setGridPrintText1(const QString &text) { m_printTexts.header = text; }
+    void setGridPrintText2(const QString &text) { m_printTexts.footer = text; }
+    void setGridPrintText3(const QString &text) { m_printTexts.title = text; }
+    const PrintTexts &printTexts() const { return m_printTexts; }
+
+    void setPrintDialogHook(PrintDialogHook hook) { m_printDialogHook = std::move(hook); }
+
+signals:
+    // A right button press or the context-menu key, at this place on the screen.
+    void menuRequested(const QPoint &globalPos);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void showSheetSelection();
+    void takeViewSelection();
+    bool confirmPrinter(QPrinter &printer);
+    QPoint currentCellOnScreen() const;
+
+    SheetModel *m_sheet;
+    PrintTexts m_printTexts;
+    PrintDialogHook m_printDialogHook;
+};
+
+} // namespace QelCnv
