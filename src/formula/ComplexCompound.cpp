@@ -53,12 +53,22 @@ QString chooseAlternatives(QStringView text, const BracketPairs &pairs, const QL
         leaveOut(group.open + 1, begin);
         leaveOut(end, group.close);
     }
-    QString result;
-    result.reserve(text.size());
+    QList<bool> kept(text.size());
     int depth = 0;
     for (qsizetype p = 0; p < text.size(); ++p) {
         depth += leftOut[p];
-        if (depth == 0)
+        kept[p] = depth == 0;
+    }
+    // Mixed brackets may cross ("[(A,B])"): a group that a left-out stretch
+    // cuts in two keeps both its brackets, so the result still pairs.
+    for (const BracketGroup &group : pairs.groups) {
+        if (kept[group.open] != kept[group.close])
+            kept[group.open] = kept[group.close] = true;
+    }
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        if (kept[p])
             result += text[p];
     }
     return result;

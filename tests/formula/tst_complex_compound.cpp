@@ -30,6 +30,9 @@ private slots:
                                              << "(C)3";
         QTest::newRow("nested, inner kept") << "((A,B)2,C)3" << qint16(2) << qint16(4) << qint16(2)
                                             << "((B)2)3";
+        QTest::newRow("crossing brackets keep their pairs") << "[(A,B])" << qint16(1) << qint16(2) << qint16(1)
+                                                            << "[(A])";
+        QTest::newRow("crossing brackets, second") << "[(A,B])" << qint16(2) << qint16(2) << qint16(2) << "[(B])";
         QTest::newRow("comma outside groups stays") << "Mg,Fe" << qint16(1) << qint16(1) << qint16(1) << "Mg,Fe";
         QTest::newRow("number out of range") << "(Mg,Fe)2SiO4" << qint16(3) << qint16(2) << qint16(3) << "";
         QTest::newRow("number 0") << "(Mg,Fe)2SiO4" << qint16(0) << qint16(2) << qint16(0) << "";
