@@ -10,7 +10,7 @@ packages=(
   qt6-declarative-dev
   libbenchmark-dev
   clang libclang-rt-14-dev
-  poppler-utils
+  poppler-utils fonts-dejavu-core
   xvfb xauth
 )
 
