@@ -17,6 +17,13 @@ bool isPlainEnter(const QEvent &event)
     return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// A combo box's list lives in a popup window of its own inside the combo box.
+bool isInPopup(QObject *watched)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window()->windowType() == Qt::Popup;
+}
+
 } // namespace
 
 void EnterKeyFilter::watch(QWidget &root)
@@ -26,9 +33,9 @@ void EnterKeyFilter::watch(QWidget &root)
         child->installEventFilter(this);
 }
 
-bool EnterKeyFilter::eventFilter(QObject *, QEvent *event)
+bool EnterKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isPlainEnter(*event) || QApplication::activePopupWidget())
+    if (!isPlainEnter(*event) || QApplication::activePopupWidget() || isInPopup(watched))
         return false;
     // Claim Enter before any shortcut of the host, then press the button on the key itself.
     event->accept();
