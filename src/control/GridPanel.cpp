@@ -1,28 +1,13 @@
 #include "GridPanel.h"
 
+#include "Analysis.h"
+
 #include "../conversion/Engine.h"
 #include "../grid/SheetModel.h"
 
 #include <QLineEdit>
 
 namespace QelCnv {
-
-// The outputs of one SolveCompound call.
-struct GridPanel::Analysis {
-    QList<QString> elements;
-    QList<qint16> slotNumbers;
-    QList<float> atoms;
-    QList<float> atomicPercent;
-    QList<float> weightPercent;
-    float molarMass = 0;
-    bool errorInFormula = false;
-
-    void solve(Engine &engine, const QString &formula, qint16 basis)
-    {
-        engine.SolveCompound(formula, elements, slotNumbers, atoms, atomicPercent, weightPercent, basis, molarMass,
-                             errorInFormula);
-    }
-};
 
 namespace {
 
@@ -44,12 +29,12 @@ void GridPanel::cmdSolve3_Click()
 {
     m_engine.setShowOutput(false);
     const QString formula = m_txtC3.text();
-    Analysis analysis;
-    analysis.solve(m_engine, formula, 0);
+    ParsedFormula analysis;
+    solveCompound(m_engine, formula, 0, analysis);
     clearResults();
     m_F1R.setGridCellText(1, 1, QStringLiteral("Compound"));
     m_F1R.setGridCellText(1, 3, formula);
-    if (analysis.errorInFormula) {
+    if (analysis.error) {
         m_F1R.setGridCellText(2, 3, QStringLiteral("Can not be solved"));
         return;
     }
@@ -66,7 +51,7 @@ void GridPanel::clearResults()
         m_F1R.GridClearRange(1, 1, m_F1R.GridLastRow(), m_F1R.GridLastCol(), 1);
 }
 
-void GridPanel::writeElementRows(const Analysis &analysis)
+void GridPanel::writeElementRows(const ParsedFormula &analysis)
 {
     m_F1R.setGridCellText(2, 1, QStringLiteral("Molecular weight"));
     m_F1R.setGridCellNumber(2, 3, analysis.molarMass);
@@ -74,7 +59,7 @@ void GridPanel::writeElementRows(const Analysis &analysis)
     m_F1R.setGridCellText(3, 2, QStringLiteral("Atoms"));
     m_F1R.setGridCellText(3, 3, QStringLiteral("At.%"));
     m_F1R.setGridCellText(3, 4, QStringLiteral("Wt.%"));
-    for (qsizetype k = 1; k < analysis.slotNumbers.size(); ++k) {
+    for (qsizetype k = 1; k < analysis.elementSlots.size(); ++k) {
         const int row = kFirstElementRow - 1 + int(k);
         m_F1R.setGridCellText(row, 1, analysis.elements[k]);
         m_F1R.setGridCellNumber(row, 2, analysis.atoms[k]);
@@ -83,12 +68,12 @@ void GridPanel::writeElementRows(const Analysis &analysis)
     }
 }
 
-void GridPanel::writeOxideSection(Analysis &analysis)
+void GridPanel::writeOxideSection(ParsedFormula &analysis)
 {
     m_F1R.setGridCellText(3, 5, QStringLiteral("Oxides"));
     m_F1R.setGridCellText(3, 6, QStringLiteral("Wt.%"));
-    analysis.solve(m_engine, m_txtC3.text(), 1);
-    for (qsizetype i = 1; i < analysis.slotNumbers.size(); ++i) {
+    solveCompound(m_engine, m_txtC3.text(), 1, analysis);
+    for (qsizetype i = 1; i < analysis.elementSlots.size(); ++i) {
         if (!analysis.elements[i].isEmpty())
             writeOxide(analysis.elements[i], analysis.weightPercent[i]);
     }

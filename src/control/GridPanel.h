@@ -8,6 +8,7 @@ namespace QelCnv {
 
 class Engine;
 class SheetModel;
+struct ParsedFormula;
 
 // The grid analysis panel: the formula of txtC3 as a results table in F1R.
 class GridPanel {
@@ -20,11 +21,9 @@ public:
     void cmdSolve3_Click();
 
 private:
-    struct Analysis;
-
     void clearResults();
-    void writeElementRows(const Analysis &analysis);
-    void writeOxideSection(Analysis &analysis);
+    void writeElementRows(const ParsedFormula &analysis);
+    void writeOxideSection(ParsedFormula &analysis);
     void writeOxide(const QString &oxide, float weightPercent);
 
     QLineEdit &m_txtC3;

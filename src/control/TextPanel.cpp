@@ -1,10 +1,9 @@
 #include "TextPanel.h"
 
+#include "Analysis.h"
 #include "TextBoxReport.h"
 
 #include <QelCnv/Error.h>
-
-#include "../conversion/Engine.h"
 
 #include <QPlainTextEdit>
 
@@ -17,14 +16,9 @@ void TextPanel::cmdSolve1_Click()
         const QString text = m_report.text();
         // The text before the first CR LF; all of it when there is none (left(-1)).
         const QString formula = text.left(text.indexOf(QLatin1String("\r\n")));
-        QList<QString> elements;
-        QList<qint16> slotNumbers;
-        QList<float> atoms, atomicPercent, weightPercent;
-        float molarMass = 0;
-        bool errorInFormula = false;
+        ParsedFormula analysis;
         const int reportsBefore = m_report.reportsWritten();
-        m_engine.SolveCompound(formula, elements, slotNumbers, atoms, atomicPercent, weightPercent, 0, molarMass,
-                               errorInFormula);
+        solveCompound(m_engine, formula, 0, analysis);
         // A refused formula writes no report: the old report's lines must not stand under it.
         if (m_report.reportsWritten() == reportsBefore && formula != text)
             m_txtOtp.setPlainText(formula);

@@ -14,57 +14,41 @@ class NumberFormatTest : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void upToFourDecimals_data()
+    void numberTexts_data()
     {
+        QTest::addColumn<QString>("format");
         QTest::addColumn<double>("value");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         const QLocale c = QLocale::c();
         const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("whole number") << 20.0 << c << "20";
-        QTest::newRow("single cut to four decimals") << double(11.18944f) << c << "11.1894";
-        QTest::newRow("single rounded up") << double(66.66666f) << c << "66.6667";
-        QTest::newRow("zero") << 0.0 << c << "0";
-        QTest::newRow("leading zero kept") << 0.5 << c << "0.5";
-        QTest::newRow("half rounds away from zero") << double(0.00005f) << c << "0.0001";
-        QTest::newRow("carry into the integer") << double(1.99999f) << c << "2";
-        QTest::newRow("tiny negative is zero") << -0.00001 << c << "0";
-        QTest::newRow("negative") << double(-3.14159f) << c << "-3.1416";
-        QTest::newRow("large single") << double(123456.8f) << c << "123456.8";
-        QTest::newRow("decimal comma") << double(11.18944f) << german << "11,1894";
+        const QString four = QStringLiteral("#.####");
+        QTest::newRow("#.#### whole number") << four << 20.0 << c << "20";
+        QTest::newRow("#.#### single cut to four decimals") << four << double(11.18944f) << c << "11.1894";
+        QTest::newRow("#.#### single rounded up") << four << double(66.66666f) << c << "66.6667";
+        QTest::newRow("#.#### zero") << four << 0.0 << c << "0";
+        QTest::newRow("#.#### leading zero kept") << four << 0.5 << c << "0.5";
+        QTest::newRow("#.#### half rounds away from zero") << four << double(0.00005f) << c << "0.0001";
+        QTest::newRow("#.#### carry into the integer") << four << double(1.99999f) << c << "2";
+        QTest::newRow("#.#### tiny negative is zero") << four << -0.00001 << c << "0";
+        QTest::newRow("#.#### negative") << four << double(-3.14159f) << c << "-3.1416";
+        QTest::newRow("#.#### large single") << four << double(123456.8f) << c << "123456.8";
+        QTest::newRow("#.#### decimal comma") << four << double(11.18944f) << german << "11,1894";
+        QTest::newRow("default single as a person reads it") << "" << double(18.0152f) << c << "18.0152";
+        QTest::newRow("default whole number") << "General" << 3.0 << c << "3";
+        QTest::newRow("default decimal comma") << "" << double(100.0869f) << german << "100,0869";
     }
 
-    void upToFourDecimals()
+    void numberTexts()
     {
+        QFETCH(QString, format);
         QFETCH(double, value);
         QFETCH(QLocale, locale);
-        QFETCH(QString, text);
         QLocale::setDefault(locale);
         SheetModel sheet;
         sheet.setGridCellNumber(1, 1, value);
-        sheet.setGridNumberFormat(QStringLiteral("#.####"));
-        QCOMPARE(sheet.GridCellText(1, 1), text);
-    }
-
-    void defaultFormat_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("single as a person reads it") << double(18.0152f) << QLocale::c() << "18.0152";
-        QTest::newRow("whole number") << 3.0 << QLocale::c() << "3";
-        QTest::newRow("decimal comma") << double(100.0869f) << QLocale(QLocale::German) << "100,0869";
-    }
-
-    void defaultFormat()
-    {
-        QFETCH(double, value);
-        QFETCH(QLocale, locale);
-        QFETCH(QString, text);
-        QLocale::setDefault(locale);
-        SheetModel sheet;
-        sheet.setGridCellNumber(1, 1, value);
-        QCOMPARE(sheet.GridCellText(1, 1), text);
+        sheet.setGridNumberFormat(format);
+        QTEST(sheet.GridCellText(1, 1), "text");
     }
 
     void formatLeavesTextsAlone()
