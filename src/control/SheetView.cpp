@@ -1,5 +1,7 @@
 #include "SheetView.h"
 
+#include "UserEvent.h"
+
 #include "../grid/GridClipboard.h"
 
 #include <QClipboard>
@@ -68,7 +70,7 @@ bool SheetView::event(QEvent *event)
 void SheetView::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy)) {
-        GridCopy();
+        runUserEvent([this] { GridCopy(); });
         event->accept();
         return;
     }
