@@ -10,17 +10,32 @@
 
 namespace QelCnv {
 
+namespace {
+
+// Atoms of the element and of oxygen in one formula unit of the oxide.
+struct OxideAtoms {
+    double element;
+    double oxygen;
+};
+
+OxideAtoms oxideAtoms(double oxideState)
+{
+    if (std::fmod(oxideState, 2.0) == 0.0)
+        return {1.0, oxideState / 2.0};
+    return {2.0, oxideState};
+}
+
+} // namespace
+
 QString oxideFormula(const QString &symbol, double oxideState)
 {
-    const bool even = std::fmod(oxideState, 2.0) == 0.0;
-    const double elementAtoms = even ? 1.0 : 2.0;
-    const double oxygenAtoms = even ? oxideState / 2.0 : oxideState;
+    const OxideAtoms atoms = oxideAtoms(oxideState);
     QString formula = symbol;
-    if (elementAtoms != 1.0)
-        formula += NumberText::fromDouble(elementAtoms);
+    if (atoms.element != 1.0)
+        formula += NumberText::fromDouble(atoms.element);
     formula += QLatin1Char('O');
-    if (oxygenAtoms != 1.0)
-        formula += NumberText::fromDouble(oxygenAtoms);
+    if (atoms.oxygen != 1.0)
+        formula += NumberText::fromDouble(atoms.oxygen);
     return formula;
 }
 
@@ -43,7 +58,7 @@ void CompoundSolver::fillOxideBasis(const Composition &composition, const Totals
         const QString oxide = oxideFormula(symbol, state);
         results.elements[k] = oxide;
         results.elementSlots[k] = qint16(slot);
-        results.atoms[k] = Checked::toSingle(double(count) / (std::fmod(state, 2.0) == 0.0 ? 1.0 : 2.0));
+        results.atoms[k] = Checked::toSingle(double(count) / oxideAtoms(state).element);
         QString oxidePercent;
         qint16 digits = 5;
         if (m_converter)
