@@ -1,0 +1,26 @@
+#include "FuzzRun.h"
+
+#include "Invariants.h"
+
+#include "conversion/Engine.h"
+
+FuzzRun::FuzzRun(FuzzInput &input)
+    : m_engine(sharedEngine())
+    , m_settings(input.settings())
+{
+    m_engine.setShowOutput(m_settings.showOutput);
+    useDecimalComma(m_settings.decimalComma);
+    m_before = EngineState::of(m_engine);
+}
+
+QString FuzzRun::repeated(const QString &text) const { return ::repeated(text, m_settings.repeat, kMaxRepeatedLength); }
+
+void FuzzRun::writeSeparator(const QString &separator)
+{
+    m_engine.setSeparator(separator);
+    m_before.separator = separator;
+}
+
+void FuzzRun::requireStateKept() const { ::requireStateKept(m_engine, m_before); }
+
+void FuzzRun::finish() { requireReferencesIntact(m_engine); }
