@@ -2,10 +2,12 @@
 BUILD ?= build
 SAN_BUILD ?= build-san
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 ARGS ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitized bench clean
+.PHONY: deps configure build run test test-sanitized bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,5 +35,9 @@ bench: deps
 	cmake --build $(BENCH_BUILD) --target qelcnv_bench
 	$(BENCH_BUILD)/bench/qelcnv_bench $(ARGS)
 
+# Every fuzz target of the engine for FUZZ_SECONDS each, two at a time.
+fuzz: deps
+	FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
