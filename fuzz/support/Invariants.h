@@ -43,5 +43,8 @@ bool hasRefusedCharacter(const QString &formula);
 void requireElementBasis(const QelCnv::Engine &engine, const SolveResult &result);
 
 // Invariants of an analysis on the oxide basis, against the same formula's
-// analysis on the element basis.
+// analysis on the element basis. Its lists hold no atomic percentages, and its
+// weight percentages need not sum to 100: every oxide brings its own oxygen,
+// whatever the formula holds ("CaCO3" gives CaO and CO2, 100 in all; "NaCl"
+// gives Na2O and chlorine, about 114).
 void requireOxideBasis(const SolveResult &oxide, const SolveResult &element);

@@ -21,8 +21,10 @@ struct ConversionStep {
  * Requires that converting there and back recovers the amount given, within
  * what the kept digits allow: half a unit of the last kept digit of each step,
  * the first step's carried through the factor of the second, plus the
- * single-precision rounding of factors and amounts. Both steps must have
- * produced a number; the caller decides what counts as a failed step.
+ * single-precision rounding of factors and amounts. With automatic digits
+ * each step counts with the digits it chose (negative ones round to tens and
+ * more, and a step that could not choose kept the unrounded text). Both steps
+ * must have produced a number; the caller decides what counts as a failed step.
  */
 void requireRoundTrip(const ConversionStep &there, const ConversionStep &back);
 

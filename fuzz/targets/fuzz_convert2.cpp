@@ -15,7 +15,9 @@ ConversionStep convert2(QelCnv::Engine &engine, const QString &from, const QStri
     return step;
 }
 
-// "0" is also what every failed conversion answers, so it proves nothing.
+// "0" is also what every failed conversion answers, so it proves nothing. The
+// way back may fail where the way there did not: "Fe2O3" to "O" takes oxygen
+// as the common element, but "O" to "Fe2O3" skips it, the output listing two.
 bool succeeded(const ConversionStep &step)
 {
     return step.output != QLatin1String("0") && step.output != QLatin1String("-999");
