@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/FormulaConversion.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,16 +17,8 @@ void require(bool condition, const char *invariant, const QString &detail);
 // Selects the default locale with a "." or a "," decimal separator.
 void useDecimalComma(bool comma);
 
-// The outputs of one SolveCompound call.
-struct SolveResult {
-    QList<QString> elements;
-    QList<qint16> elementSlots;
-    QList<float> atoms;
-    QList<float> atomicPercent;
-    QList<float> weightPercent;
-    float molarMass = 0;
-    bool error = false;
-
+// The outputs of one SolveCompound call: the engine's parsed-formula lists.
+struct SolveResult : QelCnv::ParsedFormula {
     // Lists and molar mass as a caller might pass them in, to see what a call keeps.
     static SolveResult prefilled();
     bool operator==(const SolveResult &other) const;
