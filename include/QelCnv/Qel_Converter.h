@@ -2,6 +2,7 @@
 
 #include <QelCnv/CallKind.h>
 #include <QelCnv/Error.h>
+#include <QelCnv/Finding.h>
 #include <QelCnv/Identity.h>
 
 #include <QList>
@@ -80,6 +81,28 @@ public:
 
     // The text report of the last analysis made while ShowOutput was true.
     QString reportText() const;
+
+    /*!
+     * Why the analysis of a formula fails or is doubtful: everything the
+     * analysis refuses ("refused-character", "unbalanced-bracket",
+     * "invalid-number", "alternatives", "no-elements", "too-long",
+     * "count-overflow": errors, which make ErrorInFormula true), ignores or
+     * reads differently from what was most likely meant ("unknown-symbol",
+     * "ignored-text", "leading-number", "decimal-point-hydrate", "zero-count":
+     * warnings), in text order. A sound formula has none. Changes no state and
+     * writes no report. Example: "Xx2O" -> warning "unknown-symbol" at 0, length 3.
+     */
+    Q_INVOKABLE QList<QelCnv::Finding> CheckFormula(const QString &formula);
+    /*!
+     * Why a Convert2 request under the current Separator fails or is doubtful:
+     * the findings of both formulas (spans within their formats) and
+     * "empty-formula", "no-common-element", "oxygen-direction", "not-a-number",
+     * "zero-molar-mass" (errors, the answer is "0"), "unknown-unit" (a warning:
+     * percent is used). Changes no state and writes no report.
+     * Example: ("Fe2O3/%", "10", "SiO2/%") -> error "no-common-element".
+     */
+    Q_INVOKABLE QList<QelCnv::Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
+                                                       const QString &outputFormat);
 
     /*!
      * Calls a member of the interface late-bound, by its dispatch id, as an

@@ -84,6 +84,14 @@ bool Qel_Converter::IsInCompound(const QString &Element, const QString &Compound
 
 QString Qel_Converter::reportText() const { return m_form->reportText(); }
 
+QList<Finding> Qel_Converter::CheckFormula(const QString &formula) { return m_form->engine().CheckFormula(formula); }
+
+QList<Finding> Qel_Converter::CheckConversion(const QString &inputFormat, const QString &inputValue,
+                                              const QString &outputFormat)
+{
+    return m_form->engine().CheckConversion(inputFormat, inputValue, outputFormat);
+}
+
 QSize Qel_Converter::sizeHint() const
 {
     const TwipSize size = ConverterForm::kInitialSize;

@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "ConversionCheck.h"
 #include "FormulaConversion.h"
 #include "InputSplitting.h"
 #include "Rounding.h"
@@ -72,6 +73,14 @@ QVariant Engine::Round(const QVariant &luku, qint16 desim) { return roundValue(l
 bool Engine::IsInCompound(const QString &Element, const QString &Compound)
 {
     return isInCompound(m_solver, Element, Compound);
+}
+
+QList<Finding> Engine::CheckFormula(const QString &formula) { return m_solver.checkFormula(formula); }
+
+QList<Finding> Engine::CheckConversion(const QString &inputFormat, const QString &inputValue,
+                                       const QString &outputFormat)
+{
+    return checkConversion(m_solver, m_units, m_separator, inputFormat, inputValue, outputFormat);
 }
 
 } // namespace QelCnv

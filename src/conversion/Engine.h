@@ -7,6 +7,8 @@
 #include "../elements/ElementGrid.h"
 #include "../formula/CompoundSolver.h"
 
+#include <QelCnv/Finding.h>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -61,6 +63,12 @@ public:
     void GetElementArray();
     QVariant Round(const QVariant &luku, qint16 desim);
     bool IsInCompound(const QString &Element, const QString &Compound);
+
+    // Why a formula's analysis fails or is doubtful; no state changes, no report.
+    QList<Finding> CheckFormula(const QString &formula);
+    // Why a Convert2 request under the current separator fails or is doubtful; no state changes, no report.
+    QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
+                                   const QString &outputFormat);
 
     // The report kept by the engine; empty when a sink of the caller's owns it.
     QString reportText() const { return m_storedReport.text(); }

@@ -8,8 +8,6 @@
 
 namespace QelCnv {
 
-namespace {
-
 FormulaAndUnit splitFormat(const QString &format, const QString &separator, const UnitTable &units,
                            MissingSuffix missing)
 {
@@ -18,9 +16,7 @@ FormulaAndUnit splitFormat(const QString &format, const QString &separator, cons
     return splitAtSeparator(format, separator, units);
 }
 
-} // namespace
-
-void convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
+bool convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
                       const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits)
 {
@@ -31,20 +27,22 @@ void convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable
         const int inputUnit = units.indexOf(input.unit);
         const int outputUnit = units.indexOf(output.unit);
         if (input.formula.isEmpty() || output.formula.isEmpty())
-            return;
+            return false;
         parseFormula(solver, input.formula, work.from);
         parseFormula(solver, output.formula, work.to);
         CommonElement common;
         if (!findCommonElement(work.from, work.to, OxygenRule::SingleOutput, common))
-            return;
+            return false;
         const float factor = formulaFactor(work.from, work.to, common);
         const float combined = Checked::toSingle(
             Checked::divide(double(factor) * units.factor(outputUnit), units.factor(inputUnit)));
         const NumberText::Format format = NumberText::Format::regional();
         OutputValue = multipliedText(format, InputValue, combined);
         roundToDigits(format, InputValue, OutputValue, Digits);
+        return true;
     } catch (const Error &) {
         // A conversion that cannot be made keeps what the outputs hold.
+        return false;
     }
 }
 

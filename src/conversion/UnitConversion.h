@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormatSplitting.h"
+
 #include <QString>
 
 namespace QelCnv {
@@ -14,11 +16,17 @@ struct UnitTable;
  * split at `separator` or, when it is "?", by the unit suffix. The common
  * element is the lowest slot both formulas list, oxygen only when the output
  * lists nothing else. OutputValue is "0" when no conversion is possible;
- * Digits as for Convert. Never throws.
+ * Digits as for Convert. Never throws; answers whether the conversion was made.
  * Example: "Fe/%", "10", "Fe2O3/ppm", digits 0 -> "142974".
  */
-void convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
+bool convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
                       const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits);
+
+// A format split as the conversion splits it: at `separator`, or by the unit
+// suffix when the separator is "?" (the output side then falls back to the
+// whole text as its formula).
+FormulaAndUnit splitFormat(const QString &format, const QString &separator, const UnitTable &units,
+                           MissingSuffix missing);
 
 } // namespace QelCnv

@@ -9,9 +9,10 @@ namespace QelCnv {
 namespace {
 
 // Pairs every `closer` from the left with the nearest free opening before it.
-// Appends the paired group indices to `closed` in closing order.
-bool pairClosings(QStringView text, QChar closer, QList<BracketGroup> &groups, QList<qsizetype> &freeOpenings,
-                  QList<qsizetype> &closed)
+// Appends the paired group indices to `closed` in closing order. Answers the
+// position of the first closing bracket that finds no free opening, or -1.
+qsizetype pairClosings(QStringView text, QChar closer, QList<BracketGroup> &groups, QList<qsizetype> &freeOpenings,
+                       QList<qsizetype> &closed)
 {
     freeOpenings.clear();
     closed.clear();
@@ -24,13 +25,13 @@ bool pairClosings(QStringView text, QChar closer, QList<BracketGroup> &groups, Q
             ++opening;
         } else if (c == closer) {
             if (freeOpenings.isEmpty())
-                return false;
+                return i;
             const qsizetype group = freeOpenings.takeLast();
             groups[group].close = i;
             closed.append(group);
         }
     }
-    return true;
+    return -1;
 }
 
 } // namespace
@@ -61,14 +62,33 @@ bool pairBrackets(QStringView text, BracketPairs &pairs)
     QList<qsizetype> &bySquare = pairs.bySquare;
     byRound.clear();
     bySquare.clear();
-    if (roundClosings > 0 && !pairClosings(text, QLatin1Char(')'), groups, pairs.freeOpenings, byRound))
+    if (roundClosings > 0 && pairClosings(text, QLatin1Char(')'), groups, pairs.freeOpenings, byRound) >= 0)
         return false;
-    if (squareClosings > 0 && !pairClosings(text, QLatin1Char(']'), groups, pairs.freeOpenings, bySquare))
+    if (squareClosings > 0 && pairClosings(text, QLatin1Char(']'), groups, pairs.freeOpenings, bySquare) >= 0)
         return false;
     closeOrder.resize(byRound.size() + bySquare.size());
     std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), closeOrder.begin(),
                [&groups](qsizetype a, qsizetype b) { return groups[a].close < groups[b].close; });
     return true;
+}
+
+qsizetype partnerlessBracket(QStringView text)
+{
+    BracketPairs pairs;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (FormulaChars::isOpening(text[i]))
+            pairs.groups.append({i, -1});
+    }
+    for (QChar closer : {QLatin1Char(')'), QLatin1Char(']')}) {
+        const qsizetype unpaired = pairClosings(text, closer, pairs.groups, pairs.freeOpenings, pairs.byRound);
+        if (unpaired >= 0)
+            return unpaired;
+    }
+    for (const BracketGroup &group : pairs.groups) {
+        if (group.close < 0)
+            return group.open;
+    }
+    return -1;
 }
 
 } // namespace QelCnv

@@ -29,6 +29,11 @@ struct BracketPairs {
  */
 bool pairBrackets(QStringView text, BracketPairs &pairs);
 
+// The position of a bracket that pairBrackets() leaves without a partner: the
+// first closing bracket that finds no free opening, else the first opening
+// left over; -1 when every bracket pairs. "H2O)" -> 3, "Ca(OH" -> 2.
+qsizetype partnerlessBracket(QStringView text);
+
 } // namespace QelCnv
 
 namespace QelCnv {

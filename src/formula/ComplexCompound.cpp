@@ -86,6 +86,41 @@ void reportOn(CompoundSolver &solver, const QString &formula)
 
 } // namespace
 
+std::optional<ComplexAlternatives> ComplexAlternatives::read(const QString &text)
+{
+    if (text.size() > 32767)
+        Checked::fail(Error::Code::Overflow);
+    ComplexAlternatives alternatives(text);
+    if (!pairBrackets(text, alternatives.m_pairs))
+        return std::nullopt;
+    alternatives.m_commas = commasByGroup(text, alternatives.m_pairs);
+    for (const QList<qsizetype> &groupCommas : alternatives.m_commas)
+        alternatives.m_count = Checked::toInt16(qint64(alternatives.m_count) * (groupCommas.size() + 1));
+    return alternatives;
+}
+
+BracketGroup ComplexAlternatives::firstGroupWithAlternatives() const
+{
+    for (qsizetype g = 0; g < m_commas.size(); ++g) {
+        if (!m_commas[g].isEmpty())
+            return m_pairs.groups[g];
+    }
+    return {};
+}
+
+QString ComplexAlternatives::compound(qint16 number) const
+{
+    // Mixed-radix digits of the compound's number, the last listed group fastest.
+    QList<qsizetype> chosen(m_commas.size(), 0);
+    qsizetype rest = number - 1;
+    for (qsizetype g = m_commas.size() - 1; g >= 0; --g) {
+        const qsizetype alternatives = m_commas[g].size() + 1;
+        chosen[g] = rest % alternatives;
+        rest /= alternatives;
+    }
+    return chooseAlternatives(m_text, m_pairs, m_commas, chosen);
+}
+
 void solveComplex(CompoundSolver &solver, const QString &ComplexCompound, qint16 &NumberOfCompounds,
                   qint16 &GetCompoundNo, QString &SimpleCompound)
 {
@@ -97,29 +132,15 @@ void solveComplex(CompoundSolver &solver, const QString &ComplexCompound, qint16
         return;
     }
     try {
-        if (ComplexCompound.size() > 32767)
-            Checked::fail(Error::Code::Overflow);
-        BracketPairs pairs;
-        if (!pairBrackets(ComplexCompound, pairs))
+        const std::optional<ComplexAlternatives> alternatives = ComplexAlternatives::read(ComplexCompound);
+        if (!alternatives)
             return;
-        const QList<QList<qsizetype>> commas = commasByGroup(ComplexCompound, pairs);
-        qint16 count = 1;
-        for (const QList<qsizetype> &groupCommas : commas)
-            count = Checked::toInt16(qint64(count) * (groupCommas.size() + 1));
-        NumberOfCompounds = count;
-        if (GetCompoundNo < 1 || GetCompoundNo > count) {
+        NumberOfCompounds = alternatives->count();
+        if (GetCompoundNo < 1 || GetCompoundNo > alternatives->count()) {
             SimpleCompound.clear();
             return;
         }
-        // Mixed-radix digits of the compound's number, the last listed group fastest.
-        QList<qsizetype> chosen(commas.size(), 0);
-        qsizetype rest = GetCompoundNo - 1;
-        for (qsizetype g = commas.size() - 1; g >= 0; --g) {
-            const qsizetype alternatives = commas[g].size() + 1;
-            chosen[g] = rest % alternatives;
-            rest /= alternatives;
-        }
-        SimpleCompound = chooseAlternatives(ComplexCompound, pairs, commas, chosen);
+        SimpleCompound = alternatives->compound(GetCompoundNo);
         reportOn(solver, SimpleCompound);
     } catch (const Error &) {
         // Failures end the call silently.

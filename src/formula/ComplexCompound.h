@@ -1,10 +1,41 @@
 #pragma once
 
+#include "BracketPairing.h"
+
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace QelCnv {
 
 class CompoundSolver;
+
+/*!
+ * The simple compounds a complex formula stands for, read without analysing
+ * any of them. A comma belongs to the innermost group around it; compounds
+ * are numbered from 1 with the first listed group varying slowest.
+ */
+class ComplexAlternatives {
+public:
+    // Nothing when the brackets do not pair. Throws an overflow when the text
+    // is longer than 32767 characters or the count leaves 16 bits.
+    static std::optional<ComplexAlternatives> read(const QString &text);
+
+    qint16 count() const { return m_count; }
+    // The first group that lists more than one alternative; open -1 when none.
+    BracketGroup firstGroupWithAlternatives() const;
+    // Compound `number`, 1 to count(): "(Mg,Fe)2SiO4", 2 -> "(Fe)2SiO4".
+    QString compound(qint16 number) const;
+
+private:
+    explicit ComplexAlternatives(const QString &text) : m_text(text) {}
+
+    QString m_text;
+    BracketPairs m_pairs;
+    QList<QList<qsizetype>> m_commas; // per group, the positions of its commas
+    qint16 m_count = 1;
+};
 
 /*!
  * Splits a complex formula, whose bracket groups list alternatives separated

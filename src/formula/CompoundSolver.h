@@ -3,6 +3,8 @@
 #include "FormulaParser.h"
 #include "Report.h"
 
+#include <QelCnv/Finding.h>
+
 #include <QList>
 #include <QString>
 
@@ -43,6 +45,14 @@ public:
     void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                        QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
                        float &MolecularMass, bool &ErrorInFormula);
+
+    /*!
+     * What the analysis of a formula refuses, ignores or reads differently
+     * from what a person most likely meant, in text order. Errors are what
+     * makes ErrorInFormula true; warnings what the analysis goes on without.
+     * Writes no report. Example: "Xx2O" -> warning "unknown-symbol" at 0, length 3.
+     */
+    QList<Finding> checkFormula(const QString &formula);
 
 private:
     struct Results {

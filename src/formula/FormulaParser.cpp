@@ -1,6 +1,7 @@
 #include "FormulaParser.h"
 
 #include "FormulaChars.h"
+#include "FormulaFindings.h"
 #include "Hydrate.h"
 
 #include "../common/Checked.h"
@@ -42,6 +43,14 @@ Survey survey(QStringView text)
 
 } // namespace
 
+qsizetype numberRunEnd(QStringView text, qsizetype position)
+{
+    qsizetype end = position;
+    while (end < text.size() && isNumberChar(text[end]))
+        ++end;
+    return end;
+}
+
 float readNumberRun(QStringView text, qsizetype position, float none)
 {
     qsizetype end = position;
@@ -61,26 +70,85 @@ float readNumberRun(QStringView text, qsizetype position, float none)
     QString run(end - position, Qt::Uninitialized);
     for (qsizetype i = position; i < end; ++i)
         run[i - position] = text[i] == QLatin1Char('.') ? QLatin1Char('.') : QChar(u'0' + digitValue(text[i]));
-    if (!whole && NumberText::decimalSeparator() != QLatin1String("."))
-        Checked::fail(Error::Code::TypeMismatch);
-    return NumberText::toSingle(run);
+    // A formula's counts are written alike everywhere: "." is their decimal point whatever the locale.
+    static const NumberText::Format pointFormat{QStringLiteral(".")};
+    return pointFormat.toSingle(run);
 }
 
-bool FormulaParser::parse(const QString &formula, Composition &result)
+// Tells the findings, if any, what a failing number run was, and lets the failure through.
+namespace {
+
+template <typename Read>
+float reportedRead(FormulaFindings *findings, QStringView text, qsizetype begin, qsizetype run, Read read)
+{
+    if (!findings)
+        return read();
+    try {
+        return read();
+    } catch (const Error &error) {
+        const qsizetype end = numberRunEnd(text, run);
+        if (error.code() == Error::Code::Overflow)
+            findings->countOverflow(begin, end);
+        else
+            findings->invalidNumber(run, end);
+        throw;
+    }
+}
+
+// Clears the parser's findings pointer on every way out of a call.
+class FindingsForCall {
+public:
+    FindingsForCall(FormulaFindings *&slot, FormulaFindings *findings) : m_slot(slot) { m_slot = findings; }
+    ~FindingsForCall() { m_slot = nullptr; }
+    FindingsForCall(const FindingsForCall &) = delete;
+    FindingsForCall &operator=(const FindingsForCall &) = delete;
+
+private:
+    FormulaFindings *&m_slot;
+};
+
+} // namespace
+
+bool FormulaParser::parse(const QString &formula, Composition &result, FormulaFindings *findings)
+{
+    const FindingsForCall call(m_findings, findings);
+    return parseText(formula, result);
+}
+
+bool FormulaParser::parseText(const QString &formula, Composition &result)
 {
     const Survey look = survey(formula);
-    if (look.refused)
+    if (look.refused) {
+        if (m_findings)
+            m_findings->refusedCharacters();
         return false;
-    if (formula.size() > kMaxFormulaLength)
+    }
+    if (formula.size() > kMaxFormulaLength) {
+        if (m_findings)
+            m_findings->tooLong(formula.size());
         Checked::fail(Error::Code::Overflow);
-    result.rewritten = look.hydrate ? rewriteHydrates(formula) : QString();
+    }
+    if (look.hydrate) {
+        QList<qsizetype> origins;
+        result.rewritten = rewriteHydrates(formula, m_findings ? &origins : nullptr);
+        if (m_findings)
+            m_findings->setOrigins(std::move(origins));
+    } else {
+        result.rewritten = QString();
+    }
     result.workingFormula = look.hydrate ? QStringView(result.rewritten) : QStringView(formula);
     const QStringView text = result.workingFormula;
-    if (text.size() > kMaxFormulaLength)
+    if (text.size() > kMaxFormulaLength) {
+        if (m_findings)
+            m_findings->tooLong(text.size());
         Checked::fail(Error::Code::Overflow);
+    }
     if (look.brackets || look.hydrate) {
-        if (!pairBrackets(text, m_pairs))
+        if (!pairBrackets(text, m_pairs)) {
+            if (m_findings)
+                m_findings->unbalancedBracket(text, partnerlessBracket(text));
             return false;
+        }
     } else {
         m_pairs.groups.clear();
         m_pairs.closeOrder.clear();
@@ -93,8 +161,22 @@ bool FormulaParser::parse(const QString &formula, Composition &result)
 void FormulaParser::readMultipliers(QStringView text)
 {
     m_multipliers.resize(m_pairs.groups.size());
-    for (qsizetype g = 0; g < m_pairs.groups.size(); ++g)
-        m_multipliers[g] = readNumberRun(text, m_pairs.groups[g].close + 1, 1.0f);
+    for (qsizetype g = 0; g < m_pairs.groups.size(); ++g) {
+        const qsizetype close = m_pairs.groups[g].close;
+        m_multipliers[g] = readAmount(text, close, close + 1);
+    }
+}
+
+// The amount behind a symbol or a closing bracket that begins at `begin`: the
+// number run at `run`, or 1.
+float FormulaParser::readAmount(QStringView text, qsizetype begin, qsizetype run)
+{
+    if (!m_findings)
+        return readNumberRun(text, run, 1.0f);
+    const float amount =
+        reportedRead(m_findings, text, begin, run, [&] { return readNumberRun(text, run, 1.0f); });
+    m_findings->readAmount(text, begin, run, numberRunEnd(text, run), amount);
+    return amount;
 }
 
 void FormulaParser::addAmount(int slot, float amount)
@@ -122,6 +204,8 @@ void FormulaParser::scanElements(QStringView text, Composition &result)
             const qsizetype group = nextOpening++;
             if (m_multipliers[group] != 1.0f)
                 m_multiplying.add(group);
+            if (m_findings)
+                m_findings->consumed(p, p + 1);
         } else if (isClosing(c)) {
             m_multiplying.remove(m_pairs.closeOrder[nextClosing++]);
         } else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
@@ -131,16 +215,23 @@ void FormulaParser::scanElements(QStringView text, Composition &result)
                 ++end;
             const int slot = m_elements.slotOf(text.mid(p, end - p));
             if (slot > 0) {
-                float amount = readNumberRun(text, end, 1.0f);
+                float amount = readAmount(text, p, end);
                 // Innermost group first, each product rounded to single precision.
-                for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
-                    amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
-                addAmount(slot, amount);
+                reportedRead(m_findings, text, p, end, [&] {
+                    for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
+                        amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
+                    addAmount(slot, amount);
+                    return amount;
+                });
+            } else if (m_findings) {
+                m_findings->unknownSymbol(p, numberRunEnd(text, end));
             }
             p = end - 1;
         }
     }
 
+    if (m_findings)
+        m_findings->finishScan(text);
     std::sort(m_touched.begin(), m_touched.end());
     result.elementSlots.clear();
     result.counts.clear();

@@ -11,6 +11,7 @@
 namespace QelCnv {
 
 class ElementData;
+class FormulaFindings;
 
 // What a formula holds: its working text after the hydrate rewrite, and the
 // elements found with their atom counts, in ascending slot order. The working
@@ -29,21 +30,26 @@ struct Composition {
  * their content, hydrate marks become groups, anything else is ignored.
  * Example: "K3[Fe(CN)6]" -> C 6, N 6, K 3, Fe 1.
  *
+ * Counts read "." as their decimal point under every locale ("Fe0.95O").
+ *
  * parse() returns false for a refused formula (",", "-", "+", "−", or brackets
  * that do not pair) and throws QelCnv::Error for a failure while reading (a
  * number run that is no number, a count beyond single precision, a working
- * formula longer than 32767 characters). Not reentrant: it keeps working
- * storage between calls.
+ * formula longer than 32767 characters). With `findings` it also tells them
+ * what it refused, skipped or read doubtfully. Not reentrant: it keeps
+ * working storage between calls.
  */
 class FormulaParser {
 public:
     explicit FormulaParser(const ElementData &elements) : m_elements(elements) {}
 
-    bool parse(const QString &formula, Composition &result);
+    bool parse(const QString &formula, Composition &result, FormulaFindings *findings = nullptr);
 
 private:
+    bool parseText(const QString &formula, Composition &result);
     void readMultipliers(QStringView text);
     void scanElements(QStringView text, Composition &result);
+    float readAmount(QStringView text, qsizetype begin, qsizetype run);
     void addAmount(int slot, float amount);
 
     const ElementData &m_elements;
@@ -52,11 +58,15 @@ private:
     ActiveGroups m_multiplying; // covering groups whose multiplier is not 1
     std::array<float, 107> m_counts{};
     QVarLengthArray<int, 16> m_touched;
+    FormulaFindings *m_findings = nullptr;
 };
 
-// Reads the number run (digits, subscript digits and ".") that starts at
-// `position`; `none` when there is none. Throws for a run that is no number.
-// Example: "H2.5O" at 1 -> 2.5 (with "." as the decimal separator).
+// Where the number run (digits, subscript digits and ".") that starts at `position` ends.
+qsizetype numberRunEnd(QStringView text, qsizetype position);
+
+// Reads the number run that starts at `position`, with "." as its decimal
+// point; `none` when there is none. Throws a type mismatch for a run that is
+// no number and an overflow beyond single precision. Example: "H2.5O" at 1 -> 2.5.
 float readNumberRun(QStringView text, qsizetype position, float none);
 
 } // namespace QelCnv

@@ -180,9 +180,15 @@ private slots:
         const Analysis water = Analysis::of(engine, QStringLiteral("H2O"));
         QCOMPARE(water.error, false);
         QVERIFY(engine.reportText().endsWith(QStringLiteral("O=88,81056")));
-        // Under a decimal comma a point in a count is no number, and a comma is refused.
-        QCOMPARE(Analysis::of(engine, QStringLiteral("Fe0.95O")).error, true);
+        // A count's decimal point is "." under every locale; the report's numbers stay regional.
+        const Analysis german = Analysis::of(engine, QStringLiteral("Fe0.95O"));
+        QCOMPARE(german.error, false);
+        QCOMPARE(german.atoms.mid(1), (QList<float>{1.0f, 0.95f}));
+        QVERIFY(engine.reportText().contains(QStringLiteral("Fe=0,95")));
         QCOMPARE(Analysis::of(engine, QStringLiteral("Fe0,95O")).error, true);
+        QLocale::setDefault(QLocale::c());
+        Engine english;
+        QCOMPARE(Analysis::of(english, QStringLiteral("Fe0.95O")).molarMass, german.molarMass);
     }
 
     void listsAreReusedAndResized()

@@ -1,0 +1,284 @@
+#include "FormulaFindings.h"
+
+#include "ComplexCompound.h"
+#include "FormulaChars.h"
+
+#include "../common/NumberText.h"
+
+#include <QelCnv/Error.h>
+#include "../common/FindingList.h"
+
+#include <algorithm>
+
+namespace QelCnv {
+
+using namespace FormulaChars;
+
+namespace {
+
+bool isBlank(QChar c) { return c == QLatin1Char(' '); }
+
+bool isRefusedSign(QChar c) { return isRefused(c) && c != QLatin1Char(','); }
+
+bool followedByWater(QStringView text, qsizetype position)
+{
+    const QStringView rest = text.mid(position);
+    return rest.startsWith(QLatin1String("H2O")) || rest.startsWith(QStringView(u"H\u2082O"));
+}
+
+// Commas between two digits written as decimal points: "Fe0,95O" -> "Fe0.95O".
+QString withDecimalPoints(const QString &formula)
+{
+    QString result = formula;
+    for (qsizetype i = 1; i + 1 < result.size(); ++i) {
+        if (result[i] == QLatin1Char(',') && isDigit(result[i - 1]) && isDigit(result[i + 1]))
+            result[i] = QLatin1Char('.');
+    }
+    return result;
+}
+
+} // namespace
+
+FormulaFindings::Span FormulaFindings::original(qsizetype begin, qsizetype end) const
+{
+    if (m_origins.isEmpty())
+        return {begin, end - begin};
+    qsizetype first = m_origins[begin];
+    qsizetype last = first;
+    for (qsizetype i = begin + 1; i < end; ++i) {
+        first = qMin(first, m_origins[i]);
+        last = qMax(last, m_origins[i]);
+    }
+    return {first, last - first + 1};
+}
+
+void FormulaFindings::add(Finding::Severity severity, const char *code, Span span, const QString &message)
+{
+    m_findings.append({severity, QLatin1String(code), span.position, span.length, message, QStringLiteral("formula")});
+}
+
+void FormulaFindings::refusedCharacters()
+{
+    const auto sign = std::find_if(m_formula.cbegin(), m_formula.cend(), isRefusedSign);
+    if (sign != m_formula.cend()) {
+        const Span span{sign - m_formula.cbegin(), 1};
+        add(Finding::Severity::Error, "refused-character", span,
+            QStringLiteral("%1 is not allowed in a formula: charges and signed numbers cannot be analysed.")
+                .arg(quoted(typed(span))));
+    }
+    if (m_formula.contains(QLatin1Char(',')))
+        addAlternativesOrRefusedComma();
+}
+
+void FormulaFindings::addAlternativesOrRefusedComma()
+{
+    std::optional<ComplexAlternatives> alternatives;
+    try {
+        alternatives = ComplexAlternatives::read(m_formula);
+    } catch (const Error &) {
+        // Too long or too many compounds: the comma is explained as refused.
+    }
+    if (alternatives && alternatives->count() > 1) {
+        const BracketGroup group = alternatives->firstGroupWithAlternatives();
+        const Span span{group.open, group.close - group.open + 1};
+        add(Finding::Severity::Error, "alternatives", span,
+            QStringLiteral("%1 lists alternatives, so the formula stands for %2 compounds, such as %3 and %4; "
+                           "analyse one of them.")
+                .arg(quoted(typed(span)))
+                .arg(alternatives->count())
+                .arg(quoted(alternatives->compound(1)), quoted(alternatives->compound(2))));
+        return;
+    }
+    const Span span{m_formula.indexOf(QLatin1Char(',')), 1};
+    const QString decimalPoints = withDecimalPoints(m_formula);
+    if (NumberText::decimalSeparator() == QLatin1String(",") && decimalPoints != m_formula) {
+        add(Finding::Severity::Error, "refused-character", span,
+            QStringLiteral("\",\" is not allowed in a formula: counts take \".\" as their decimal point, as in %1.")
+                .arg(quoted(decimalPoints)));
+        return;
+    }
+    add(Finding::Severity::Error, "refused-character", span,
+        QStringLiteral("\",\" is not allowed in a formula."));
+}
+
+void FormulaFindings::tooLong(qsizetype length)
+{
+    const QString message = length == m_formula.size()
+        ? QStringLiteral("The formula has %1 characters; at most 32767 can be analysed.").arg(length)
+        : QStringLiteral("With its hydrate water written out the formula has %1 characters; "
+                         "at most 32767 can be analysed.").arg(length);
+    add(Finding::Severity::Error, "too-long", {-1, 0}, message);
+}
+
+void FormulaFindings::unbalancedBracket(QStringView working, qsizetype position)
+{
+    if (position < 0) {
+        add(Finding::Severity::Error, "unbalanced-bracket", {-1, 0}, QStringLiteral("The brackets do not pair."));
+        return;
+    }
+    const bool opening = isOpening(working[position]);
+    const Span span = original(position, position + 1);
+    add(Finding::Severity::Error, "unbalanced-bracket", span,
+        (opening ? QStringLiteral("%1 has no closing bracket.") : QStringLiteral("%1 has no opening bracket before it."))
+            .arg(quoted(working.mid(position, 1))));
+}
+
+void FormulaFindings::invalidNumber(qsizetype begin, qsizetype end)
+{
+    const Span span = original(begin, end);
+    add(Finding::Severity::Error, "invalid-number", span,
+        QStringLiteral("%1 is not a number.").arg(quoted(typed(span))));
+}
+
+void FormulaFindings::countOverflow(qsizetype begin, qsizetype end)
+{
+    const Span span = original(begin, end);
+    add(Finding::Severity::Error, "count-overflow", span,
+        QStringLiteral("%1 gives a count too large to compute with.").arg(quoted(typed(span))));
+}
+
+void FormulaFindings::readAmount(QStringView working, qsizetype begin, qsizetype run, qsizetype end, float amount)
+{
+    consumed(begin, end);
+    if (run == end)
+        return;
+    if (amount == 0.0f) {
+        const Span span = original(begin, end);
+        const QString message = isClosing(working[begin])
+            ? QStringLiteral("%1 multiplies the group by 0; its elements are left out.")
+            : QStringLiteral("%1 has a count of 0; the element is left out.");
+        add(Finding::Severity::Warning, "zero-count", span, message.arg(quoted(typed(span))));
+    }
+    const qsizetype dot = working.mid(run, end - run).indexOf(QLatin1Char('.')) + run;
+    if (dot > run && dot + 1 < end && followedByWater(working, end)) {
+        const Span span = original(dot, dot + 1);
+        QString hydrate = m_formula;
+        hydrate[span.position] = QLatin1Char('*');
+        add(Finding::Severity::Warning, "decimal-point-hydrate", span,
+            QStringLiteral("The \".\" in %1 is read as a decimal point, a count of %2; for hydrate water "
+                           "write %3 (\"*\" or \"\u00B7\" in place of \".\").")
+                .arg(quoted(working.mid(run, end - run + 3)), working.mid(run, end - run).toString(),
+                     quoted(hydrate)));
+    }
+}
+
+void FormulaFindings::unknownSymbol(qsizetype begin, qsizetype end)
+{
+    consumed(begin, end);
+    const Span span = original(begin, end);
+    const QStringView text = typed(span);
+    qsizetype letters = 0;
+    while (letters < text.size() && !isNumberChar(text[letters]))
+        ++letters;
+    add(Finding::Severity::Warning, "unknown-symbol", span,
+        QStringLiteral("%1 is not an element symbol; it is left out of the analysis.").arg(quoted(text.left(letters))));
+}
+
+void FormulaFindings::consumed(qsizetype begin, qsizetype end)
+{
+    if (end > begin)
+        m_consumed.append({begin, end - begin});
+}
+
+void FormulaFindings::ignoredText(qsizetype begin, qsizetype end)
+{
+    if (begin < 0 || end <= begin)
+        return;
+    const Span span = original(begin, end);
+    add(Finding::Severity::Warning, "ignored-text", span,
+        QStringLiteral("%1 is neither an element nor a count; it is ignored.").arg(quoted(typed(span))));
+}
+
+void FormulaFindings::lowerCaseRun(qsizetype begin, qsizetype end)
+{
+    const Span span = original(begin, end);
+    const QStringView text = typed(span);
+    qsizetype letters = 0;
+    while (letters < text.size() && isLowerCase(text[letters]))
+        ++letters;
+    add(Finding::Severity::Warning, "unknown-symbol", span,
+        QStringLiteral("%1 is not an element symbol; it is left out of the analysis (symbols begin with a "
+                       "capital letter).").arg(quoted(text.left(letters))));
+}
+
+void FormulaFindings::finishScan(QStringView working)
+{
+    // Group multipliers are read before the scan: put every span in text order.
+    std::sort(m_consumed.begin(), m_consumed.end(),
+              [](const Span &a, const Span &b) { return a.position < b.position; });
+    qsizetype next = 0; // the next consumed span
+    qsizetype ignoredStart = -1;
+    bool leading = true; // nothing but blanks read so far
+    qsizetype p = 0;
+    while (p < working.size()) {
+        if (next < m_consumed.size() && p == m_consumed[next].position) {
+            ignoredText(ignoredStart, p);
+            ignoredStart = -1;
+            p += m_consumed[next++].length;
+            leading = false;
+            continue;
+        }
+        const QChar c = working[p];
+        if (isBlank(c)) {
+            ignoredText(ignoredStart, p);
+            ignoredStart = -1;
+            ++p;
+            continue;
+        }
+        const qsizetype stop = next < m_consumed.size() ? m_consumed[next].position : working.size();
+        if (leading && isNumberChar(c)) {
+            qsizetype end = p;
+            while (end < stop && isNumberChar(working[end]))
+                ++end;
+            const Span span = original(p, end);
+            add(Finding::Severity::Warning, "leading-number", span,
+                QStringLiteral("The leading %1 is ignored: a formula counts one formula unit, so %2 is read as %3.")
+                    .arg(quoted(typed(span)), quoted(m_formula),
+                         quoted(QStringView(m_formula).mid(span.position + span.length).trimmed())));
+            leading = false;
+            p = end;
+            continue;
+        }
+        leading = false;
+        if (isLowerCase(c)) {
+            ignoredText(ignoredStart, p);
+            ignoredStart = -1;
+            qsizetype end = p;
+            while (end < stop && isLowerCase(working[end]))
+                ++end;
+            while (end < stop && isNumberChar(working[end]))
+                ++end;
+            lowerCaseRun(p, end);
+            p = end;
+            continue;
+        }
+        if (ignoredStart < 0)
+            ignoredStart = p;
+        ++p;
+    }
+    ignoredText(ignoredStart, working.size());
+}
+
+void FormulaFindings::noElements()
+{
+    const QString message = m_formula.trimmed().isEmpty()
+        ? QStringLiteral("The formula is empty.")
+        : QStringLiteral("No element was found in %1.").arg(quoted(m_formula));
+    add(Finding::Severity::Error, "no-elements", {-1, 0}, message);
+}
+
+void FormulaFindings::sumsOverflow()
+{
+    add(Finding::Severity::Error, "count-overflow", {-1, 0},
+        QStringLiteral("The molar mass of this formula is too large to compute."));
+}
+
+bool FormulaFindings::hasError() const { return QelCnv::hasError(m_findings); }
+
+QList<Finding> FormulaFindings::take()
+{
+    sortFindings(m_findings);
+    return std::move(m_findings);
+}
+
+} // namespace QelCnv
