@@ -50,6 +50,23 @@ private slots:
         QCOMPARE(converter.ShowOutput(), true);
     }
 
+    // Findings reach a script as objects with named fields.
+    void findingsInAScript()
+    {
+        Qel_Converter converter;
+        QJSEngine engine;
+        QJSEngine::setObjectOwnership(&converter, QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("c"), engine.newQObject(&converter));
+        const QJSValue result = engine.evaluate(QStringLiteral(
+            "var f = c.CheckFormula('Xx2O')[0];"
+            "var g = c.CheckConversion('Fe2O3/%', '10', 'SiO2/%');"
+            "[c.CheckFormula('H2O').length, f.code, f.position, f.length, f.field, g[0].code, g[0].field].join('|')"));
+        QVERIFY2(!result.isError(), qPrintable(result.toString()));
+        QCOMPARE(result.toString(), QStringLiteral("0|unknown-symbol|0|3|formula|no-common-element|"));
+        const QJSValue severity = engine.evaluate(QStringLiteral("c.CheckFormula('Na+')[0].severity"));
+        QCOMPARE(severity.toInt(), int(QelCnv::Finding::Severity::Error));
+    }
+
     void identity()
     {
         const QMetaObject &meta = Qel_Converter::staticMetaObject;

@@ -1,0 +1,137 @@
+// Why a conversion with units fails or is doubtful: CheckConversion's codes, fields and spans.
+#include "conversion/Engine.h"
+
+#include <QtTest>
+
+using QelCnv::Finding;
+
+namespace {
+
+// "field:code@position+length" of each finding, errors marked with "!".
+QStringList summary(const QList<Finding> &findings)
+{
+    QStringList result;
+    for (const Finding &f : findings)
+        result << QStringLiteral("%1%2:%3@%4+%5")
+                      .arg(f.isError() ? "!" : "", f.field, f.code).arg(f.position).arg(f.length);
+    return result;
+}
+
+} // namespace
+
+class ConversionCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void findings_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("inputFormat");
+        QTest::addColumn<QString>("inputValue");
+        QTest::addColumn<QString>("outputFormat");
+        QTest::addColumn<QStringList>("expected");
+        const QLocale c = QLocale::c();
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("sound") << c << "/" << "Fe/%" << "10" << "Fe2O3/ppm" << QStringList{};
+        QTest::newRow("g/l behind the separator") << c << "/" << "Fe/g/l" << "10" << "Fe2O3/%" << QStringList{};
+        QTest::newRow("oxide to oxygen") << c << "/" << "Fe2O3/%" << "100" << "O/%" << QStringList{};
+        QTest::newRow("comma value under a comma locale") << german << "/" << "Fe/%" << "12,5" << "Fe2O3/%"
+                                                           << QStringList{};
+        QTest::newRow("no common element") << c << "/" << "Fe2O3/%" << "10" << "SiO2/%"
+                                           << QStringList{"!:no-common-element@-1+0"};
+        QTest::newRow("oxygen into an oxide") << c << "/" << "O/%" << "10" << "Fe2O3/%"
+                                              << QStringList{"!:oxygen-direction@-1+0"};
+        QTest::newRow("comma value under a point locale") << c << "/" << "Fe/%" << "12,5" << "Fe2O3/%"
+                                                          << QStringList{"!inputValue:not-a-number@0+4"};
+        QTest::newRow("empty value") << c << "/" << "Fe/%" << "" << "Fe2O3/%"
+                                     << QStringList{"!inputValue:not-a-number@0+0"};
+        QTest::newRow("unknown unit") << c << "/" << "Fe/PPM" << "10" << "Fe2O3/%"
+                                      << QStringList{"inputFormat:unknown-unit@3+3"};
+        QTest::newRow("no separator") << c << "/" << "Fe%" << "10" << "Fe2O3/%"
+                                      << QStringList{"!inputFormat:empty-formula@0+3"};
+        QTest::newRow("nothing before the separator") << c << "/" << "Fe/%" << "10" << "/%"
+                                                      << QStringList{"!outputFormat:empty-formula@0+0"};
+        QTest::newRow("refused formula") << c << "/" << "Na+/%" << "10" << "Na2O/%"
+                                         << QStringList{"!inputFormat:refused-character@2+1"};
+        QTest::newRow("formula without elements") << c << "/" << "Fe/%" << "10" << "Xx/%"
+            << QStringList{"outputFormat:unknown-symbol@0+2", "!outputFormat:no-elements@-1+0"};
+        QTest::newRow("suffix mode") << c << "?" << "Fe2O3 %" << "10" << "Fe ppm" << QStringList{};
+        QTest::newRow("suffix mode, spans behind blanks") << c << "?" << "  Xx %" << "10" << "Fe ppm"
+            << QStringList{"inputFormat:unknown-symbol@2+2", "!inputFormat:no-elements@-1+0"};
+        QTest::newRow("suffix mode, input without unit") << c << "?" << "Fe2O3" << "10" << "Fe ppm"
+            << QStringList{"!inputFormat:empty-formula@0+5"};
+        QTest::newRow("suffix mode, output without unit") << c << "?" << "Fe2O3 %" << "10" << "Fe"
+            << QStringList{"outputFormat:unknown-unit@2+0"};
+    }
+
+    void findings()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        QFETCH(QString, inputFormat);
+        QFETCH(QString, inputValue);
+        QFETCH(QString, outputFormat);
+        QLocale::setDefault(locale);
+        QelCnv::Engine engine;
+        engine.setSeparator(separator);
+        QTEST(summary(engine.CheckConversion(inputFormat, inputValue, outputFormat)), "expected");
+    }
+
+    // Every error agrees with Convert2: its answer is "0" exactly when there is an error.
+    void errorsAgreeWithTheConversion_data() { findings_data(); }
+
+    void errorsAgreeWithTheConversion()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        QFETCH(QString, inputFormat);
+        QFETCH(QString, inputValue);
+        QFETCH(QString, outputFormat);
+        QFETCH(QStringList, expected);
+        QLocale::setDefault(locale);
+        QelCnv::Engine engine;
+        engine.setSeparator(separator);
+        QString output;
+        qint16 digits = 2;
+        engine.Convert2(inputFormat, inputValue, outputFormat, output, digits);
+        const bool failed = std::any_of(expected.cbegin(), expected.cend(),
+                                        [](const QString &f) { return f.startsWith(QLatin1Char('!')); });
+        if (inputValue.isEmpty())
+            return; // Convert2 reads "" as no number: "0" either way
+        QCOMPARE(output == QLatin1String("0"), failed);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("inputValue");
+        QTest::addColumn<QString>("outputFormat");
+        QTest::addColumn<QString>("message");
+        const QLocale c = QLocale::c();
+        QTest::newRow("not a number names the separator") << c << "12,5" << "Fe2O3/%"
+            << "\"12,5\" is not a number here: the decimal separator is \".\".";
+        QTest::newRow("not a number under a comma locale") << QLocale(QLocale::German, QLocale::Germany) << "12.5"
+            << "Fe2O3/%" << "\"12.5\" is not a number here: the decimal separator is \",\".";
+        QTest::newRow("unknown unit") << c << "10" << "Fe2O3/PPM"
+            << "\"PPM\" is not a unit (\"%\", \"ppm\", \"ppb\" or \"g/l\"); percent is used.";
+        QTest::newRow("no common element") << c << "10" << "SiO2/%"
+            << "\"Fe\" and \"SiO2\" have no element in common; nothing can be converted.";
+    }
+
+    void messages()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, inputValue);
+        QFETCH(QString, outputFormat);
+        QLocale::setDefault(locale);
+        QelCnv::Engine engine;
+        const QList<Finding> findings = engine.CheckConversion(QStringLiteral("Fe/%"), inputValue, outputFormat);
+        QVERIFY(!findings.isEmpty());
+        QTEST(findings.first().message, "message");
+    }
+};
+
+QTEST_APPLESS_MAIN(ConversionCheckTest)
+#include "tst_conversion_check.moc"
