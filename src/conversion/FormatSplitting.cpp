@@ -14,11 +14,12 @@ FormulaAndUnit splitAtSeparator(const QString &format, const QString &separator,
     if (first < 0)
         return {};
     const QString formula = format.left(first);
-    const QStringView afterFirst = QStringView(format).mid(first + 1);
+    const qsizetype behindFirst = first + separator.size();
+    const QStringView afterFirst = QStringView(format).mid(behindFirst);
     if (units.contains(afterFirst))
         return {formula, afterFirst};
-    const qsizetype second = format.indexOf(separator, first + 1);
-    return {formula, second < 0 ? afterFirst : QStringView(format).mid(second + 1)};
+    const qsizetype second = format.indexOf(separator, behindFirst);
+    return {formula, second < 0 ? afterFirst : QStringView(format).mid(second + separator.size())};
 }
 
 namespace {

@@ -15,11 +15,13 @@ struct FormulaAndUnit {
 
 /*!
  * Separator mode: the formula stands before the first separator and the unit
- * behind the second one, or behind the first when there is no second; the
- * separator counts as one character and nothing is trimmed. When the whole
- * text behind the first separator is a unit of the table, that is the unit.
+ * behind the second one, or behind the first when there is no second; a
+ * second separator is looked for behind the whole first one, and nothing is
+ * trimmed. When the whole text behind the first separator is a unit of the
+ * table, that is the unit.
  * Examples with "/": "Fe2O3/ppm" -> "Fe2O3", "ppm"; "Fe2O3/x/ppm" -> "Fe2O3",
- * "ppm"; "Fe/g/l" -> "Fe", "g/l"; "Fe2O3" -> "", "".
+ * "ppm"; "Fe/g/l" -> "Fe", "g/l"; "Fe2O3" -> "", "". With "//": "Fe//g/l" ->
+ * "Fe", "g/l"; with " / ": "Fe2O3 / ppm" -> "Fe2O3", "ppm".
  */
 FormulaAndUnit splitAtSeparator(const QString &format, const QString &separator, const UnitTable &units);
 

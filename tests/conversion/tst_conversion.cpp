@@ -1,5 +1,6 @@
 // Amounts converted between formulas, and between formulas and units.
 #include "conversion/Engine.h"
+#include "conversion/FormatSplitting.h"
 
 #include <QtTest>
 
@@ -8,7 +9,7 @@ using namespace QelCnv;
 class ConversionTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void convert_data()
     {
@@ -71,7 +72,13 @@ private slots:
         QTest::newRow("no common element") << "/" << "Fe2O3/%" << "100" << "SiO2/%" << qint16(2) << "0";
         QTest::newRow("value no number") << "/" << "Fe/%" << "x" << "Fe/%" << qint16(2) << "0";
         QTest::newRow("automatic, result below 1") << "/" << "Fe/ppm" << "1.5" << "Fe/%" << qint16(-999) << "0";
-        QTest::newRow("multi-character separator, rest starts the unit") << "//" << "Fe//ppm" << "1" << "Fe//%" << qint16(4) << "1";
+        QTest::newRow("multi-character separator skipped whole") << "//" << "Fe//ppm" << "1" << "Fe//%" << qint16(4)
+                                                                 << "0.0001";
+        QTest::newRow("multi-character separator, % to ppm") << "//" << "Fe//%" << "10" << "Fe2O3//ppm" << qint16(2)
+                                                             << "142974.5";
+        QTest::newRow("multi-character separator, g/l") << "//" << "Fe//g/l" << "10" << "Fe2O3//ppm" << qint16(2)
+                                                        << "14297.45";
+        QTest::newRow("separator with blanks") << " / " << "Fe2O3 / ppm" << "1" << "Fe2O3 / %" << qint16(4) << "0.0001";
         QTest::newRow("suffix mode") << "?" << "Fe2O3 %" << "1" << "Fe ppm" << qint16(0) << "6994";
         QTest::newRow("suffix mode, TOT") << "?" << "FeTOT ppm" << "1" << "Fe2O3 %" << qint16(4) << "0.0001";
         QTest::newRow("suffix mode, run ends at bracket") << "?" << "Fe2(SO4)3 %" << "1" << "Fe %" << qint16(4) << "1";
@@ -95,6 +102,39 @@ private slots:
         QString output = QStringLiteral("before");
         engine.Convert2(from, value, to, output, digits);
         QCOMPARE(output, result);
+    }
+
+    // The formula before the first separator, the unit behind the whole first
+    // or second one; a one-character separator splits as it always did.
+    void splitsAtSeparator_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("slash") << "Fe2O3/ppm" << "/" << "Fe2O3" << "ppm";
+        QTest::newRow("slash, unit behind the second") << "Fe2O3/x/ppm" << "/" << "Fe2O3" << "ppm";
+        QTest::newRow("slash, g/l whole") << "Fe/g/l" << "/" << "Fe" << "g/l";
+        QTest::newRow("slash, g/l behind the second") << "Fe/x/g/l" << "/" << "Fe" << "g/l";
+        QTest::newRow("slash, none") << "Fe2O3" << "/" << "" << "";
+        QTest::newRow("double slash, g/l") << "Fe//g/l" << "//" << "Fe" << "g/l";
+        QTest::newRow("double slash, ppm") << "Fe//ppm" << "//" << "Fe" << "ppm";
+        QTest::newRow("double slash, unit behind the second") << "Fe2O3//x//ppm" << "//" << "Fe2O3" << "ppm";
+        QTest::newRow("double slash, no second inside the first") << "Fe///ppm" << "//" << "Fe" << "/ppm";
+        QTest::newRow("double slash at the end") << "Fe//" << "//" << "Fe" << "";
+        QTest::newRow("blank slash blank") << "Fe2O3 / ppm" << " / " << "Fe2O3" << "ppm";
+        QTest::newRow("word") << "Fe in ppm" << " in " << "Fe" << "ppm";
+    }
+    void splitsAtSeparator()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, separator);
+        QFETCH(QString, formula);
+        QFETCH(QString, unit);
+        const UnitTable units;
+        const FormulaAndUnit split = splitAtSeparator(format, separator, units);
+        QCOMPARE(split.formula, formula);
+        QCOMPARE(split.unit.toString(), unit);
     }
 
     void decimalComma()
