@@ -7,11 +7,27 @@
 #include "../elements/ElementData.h"
 #include "../formula/CompoundSolver.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace QelCnv {
 
 namespace {
 
 constexpr qint16 kAutomaticDigits = -999;
+
+// The power of ten of the first significant digit, as the value's fifteen-digit
+// text shows it: 0.001234 -> -3, 0.001 -> -3, 12345.6 -> 4. Read from the
+// scientific text, so exact powers of ten are never off by one.
+int decimalExponent(double value)
+{
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+    const char *exponent = std::find(text, written.ptr, 'e') + 1;
+    int result = 0;
+    std::from_chars(*exponent == '+' ? exponent + 1 : exponent, written.ptr, result);
+    return result;
+}
 
 } // namespace
 
@@ -65,15 +81,28 @@ QString multipliedText(const NumberText::Format &format, const QString &amount, 
 
 void roundToDigits(const NumberText::Format &format, const QString &inputValue, QString &outputValue, qint16 &digits)
 {
-    if (digits == kAutomaticDigits) {
-        const bool hasSeparator = inputValue.contains(QLatin1Char(',')) || inputValue.contains(QLatin1Char('.'));
-        const qint16 significant = Checked::toInt16(Checked::toInt16(inputValue.size()) - (hasSeparator ? 1 : 0));
-        qsizetype point = outputValue.indexOf(QLatin1Char('.')) + 1;
-        if (point == 0)
-            point = outputValue.indexOf(QLatin1Char(',')) + 1;
-        digits = Checked::toInt16(point == 0 ? significant - outputValue.size() : significant - point + 1);
+    if (digits != kAutomaticDigits) {
+        outputValue = roundedText(roundValue(outputValue, digits, format), format);
+        return;
     }
-    outputValue = roundedText(roundValue(outputValue, digits, format), format);
+    const bool hasSeparator = inputValue.contains(QLatin1Char(',')) || inputValue.contains(QLatin1Char('.'));
+    const qint16 significant = Checked::toInt16(Checked::toInt16(inputValue.size()) - (hasSeparator ? 1 : 0));
+    qsizetype point = outputValue.indexOf(QLatin1Char('.')) + 1;
+    if (point == 0)
+        point = outputValue.indexOf(QLatin1Char(',')) + 1;
+    qint16 automatic = Checked::toInt16(point == 0 ? significant - outputValue.size() : significant - point + 1);
+    QString rounded = roundedText(roundValue(outputValue, automatic, format), format);
+    if (rounded == QLatin1String("0")) {
+        // A nonzero value that those decimals would show as 0 gets as many
+        // significant digits as the input has instead (at least one).
+        const double value = format.toDouble(outputValue);
+        if (value != 0.0) {
+            automatic = Checked::toInt16(qint64(qMax<qint16>(significant, 1)) - 1 - decimalExponent(value));
+            rounded = roundedText(roundValue(outputValue, automatic, format), format);
+        }
+    }
+    digits = automatic;
+    outputValue = rounded;
 }
 
 void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement, const QString &InputValue,

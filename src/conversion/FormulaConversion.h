@@ -59,7 +59,10 @@ QString multipliedText(const NumberText::Format &format, const QString &amount, 
  * Rounds `outputValue` to `digits` decimals. With digits -999 the decimals
  * are chosen first so that the result keeps as many digit positions as the
  * input value has characters besides its decimal separator, and written back
- * to `digits`. Example: input "10", output "14.2974486350854" -> digits 0, "14".
+ * to `digits`. When those decimals would round a nonzero value to 0, the
+ * decimals are instead the fewest that show as many significant digits as
+ * that count (at least one). Examples: input "10", output "14.2974486350854"
+ * -> digits 0, "14"; input "1.5", output "0.001234" -> digits 4, "0.0012".
  */
 void roundToDigits(const NumberText::Format &format, const QString &inputValue, QString &outputValue, qint16 &digits);
 

@@ -30,6 +30,10 @@ private slots:
         QTest::newRow("value no number") << "Fe" << "abc" << "Fe2O3" << qint16(2) << "kept" << qint16(2);
         QTest::newRow("value beyond double") << "Fe" << "1.7E308" << "Fe2O3" << qint16(2) << "kept" << qint16(2);
         QTest::newRow("rounding fails") << "Fe" << "10" << "Fe2O3" << qint16(40) << "-999" << qint16(40);
+        QTest::newRow("automatic digits, small result keeps a digit") << "UH3" << "10" << "H2" << qint16(-999) << "0.1"
+                                                                      << qint16(1);
+        QTest::newRow("automatic digits, result would round to 0") << "UH3" << "0.1" << "H2" << qint16(-999) << "0.0013"
+                                                                   << qint16(4);
         QTest::newRow("automatic digits overflow keep the raw text")
             << "Fe" << "1" + QString(40000, QLatin1Char(' ')) << "Fe" << qint16(-999) << "1" << qint16(-999);
     }
@@ -71,7 +75,7 @@ private slots:
         QTest::newRow("empty separator") << "" << "Fe/%" << "1" << "Fe/%" << qint16(2) << "0";
         QTest::newRow("no common element") << "/" << "Fe2O3/%" << "100" << "SiO2/%" << qint16(2) << "0";
         QTest::newRow("value no number") << "/" << "Fe/%" << "x" << "Fe/%" << qint16(2) << "0";
-        QTest::newRow("automatic, result below 1") << "/" << "Fe/ppm" << "1.5" << "Fe/%" << qint16(-999) << "0";
+        QTest::newRow("automatic, result below 1") << "/" << "Fe/ppm" << "1.5" << "Fe/%" << qint16(-999) << "0.00015";
         QTest::newRow("multi-character separator skipped whole") << "//" << "Fe//ppm" << "1" << "Fe//%" << qint16(4)
                                                                  << "0.0001";
         QTest::newRow("multi-character separator, % to ppm") << "//" << "Fe//%" << "10" << "Fe2O3//ppm" << qint16(2)
@@ -135,6 +139,82 @@ private slots:
         const FormulaAndUnit split = splitAtSeparator(format, separator, units);
         QCOMPARE(split.formula, formula);
         QCOMPARE(split.unit.toString(), unit);
+    }
+
+    // Automatic digits (-999): the input's digit count decides the decimals,
+    // unless they would round a nonzero value to 0; then the value keeps as
+    // many significant digits as the input has.
+    void automaticDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("unrounded");
+        QTest::addColumn<qint16>("digits");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<qint16>("digitsAfter");
+        const qint16 automatic = -999;
+        QTest::newRow("C 10 -> 14.29") << "C" << "10" << "14.2974486350854" << automatic << "14" << qint16(0);
+        QTest::newRow("C large value to ten thousands") << "C" << "1" << "12345.6" << automatic << "10000" << qint16(-4);
+        QTest::newRow("C 0.5 rounds to 1") << "C" << "1" << "0.5" << automatic << "1" << qint16(0);
+        QTest::newRow("C 0.49 would round to 0") << "C" << "1" << "0.49" << automatic << "0.5" << qint16(1);
+        QTest::newRow("C two digits of 0.001234") << "C" << "1.5" << "0.001234" << automatic << "0.0012" << qint16(4);
+        QTest::newRow("C power of ten 0.1") << "C" << "1" << "0.1" << automatic << "0.1" << qint16(1);
+        QTest::newRow("C power of ten 0.001") << "C" << "1.5" << "0.001" << automatic << "0.001" << qint16(4);
+        QTest::newRow("C just below a power of ten") << "C" << "1" << "0.0999999999999999" << automatic << "0.1"
+                                                     << qint16(2);
+        QTest::newRow("C exponent form") << "C" << "1.5" << "1.234E-05" << automatic << "1.2E-05" << qint16(6);
+        QTest::newRow("C negative, the sign counts") << "C" << "-1" << "-0.04" << automatic << "-0.04" << qint16(3);
+        QTest::newRow("C zero stays 0") << "C" << "1" << "0" << automatic << "0" << qint16(0);
+        QTest::newRow("C chosen digits may give 0") << "C" << "1.5" << "0.001234" << qint16(2) << "0" << qint16(2);
+        QTest::newRow("de 10,0 -> 14,29") << "de_DE" << "10,0" << "14,2974486350854" << automatic << "14,3" << qint16(1);
+        QTest::newRow("de two digits of 0,001234") << "de_DE" << "1,5" << "0,001234" << automatic << "0,0012"
+                                                   << qint16(4);
+    }
+    void automaticDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, input);
+        QFETCH(QString, unrounded);
+        QFETCH(qint16, digits);
+        QFETCH(QString, result);
+        QFETCH(qint16, digitsAfter);
+        QLocale::setDefault(QLocale(locale));
+        QString output = unrounded;
+        roundToDigits(NumberText::Format::regional(), input, output, digits);
+        QCOMPARE(output, result);
+        QCOMPARE(digits, digitsAfter);
+    }
+
+    void automaticDigitsWithUnits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<qint16>("digitsAfter");
+        QTest::newRow("C NaCl 90 g/l as Na %") << "C" << "NaCl;g/l" << "90" << "Na;%" << "3.5" << qint16(1);
+        QTest::newRow("C NaCl 9 g/l as Na %") << "C" << "NaCl;g/l" << "9" << "Na;%" << "0.4" << qint16(1);
+        QTest::newRow("de NaCl 9 g/l as Na %") << "de_DE" << "NaCl;g/l" << "9" << "Na;%" << "0,4" << qint16(1);
+        QTest::newRow("C Fe 1.5 ppm as %") << "C" << "Fe;ppm" << "1.5" << "Fe;%" << "0.00015" << qint16(5);
+        QTest::newRow("C zero") << "C" << "Fe;%" << "0" << "Fe;ppm" << "0" << qint16(0);
+    }
+    void automaticDigitsWithUnits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, from);
+        QFETCH(QString, value);
+        QFETCH(QString, to);
+        QFETCH(QString, result);
+        QFETCH(qint16, digitsAfter);
+        QLocale::setDefault(QLocale(locale));
+        Engine engine;
+        engine.setSeparator(QStringLiteral(";"));
+        QString output;
+        qint16 digits = -999;
+        engine.Convert2(from, value, to, output, digits);
+        QCOMPARE(output, result);
+        QCOMPARE(digits, digitsAfter);
     }
 
     void decimalComma()
