@@ -3,6 +3,7 @@
 #include "EnterKeyFilter.h"
 #include "ResizeLayout.h"
 #include "SheetView.h"
+#include "StatusLabel.h"
 #include "UserEvent.h"
 
 #include <QComboBox>
@@ -31,12 +32,13 @@ ConverterForm::ConverterForm(QWidget &control, BuiltForm form)
     , m_report(*m_widgets.txtOtp)
     , m_engine(&m_report)
     , m_converterPanel(m_widgets, m_engine)
-    , m_textPanel(*m_widgets.txtOtp, m_report, m_engine)
-    , m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), m_engine)
+    , m_textPanel(*m_widgets.txtOtp, *m_widgets.lblStatus2, m_report, m_engine)
+    , m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), *m_widgets.lblStatus3, m_engine)
     , m_gridMenu(control, *m_widgets.F1R)
 {
     UserControl_Initialize();
     connectUserEvents();
+    placeStatusLines();
     applyPlaces();
 }
 
@@ -140,7 +142,18 @@ void ConverterForm::UserControl_Resize(TwipSize size)
     m_places[m_widgets.txtOtp] = arranged.txtOtp;
     m_places[m_widgets.cmdSolve1] = arranged.cmdSolve1;
     m_places[m_widgets.F1R] = arranged.grid;
+    placeStatusLines();
     applyPlaces();
+}
+
+void ConverterForm::placeStatusLines()
+{
+    const StatusPlaces status = statusPlacesFor(
+        {m_places[m_widgets.Frame1], m_places[m_widgets.Frame2], m_places[m_widgets.Frame3],
+         m_places[m_widgets.txtOtp], m_places[m_widgets.cmdSolve1], m_places[m_widgets.F1R]});
+    m_places[m_widgets.lblStatus1] = status.converter;
+    m_places[m_widgets.lblStatus2] = status.text;
+    m_places[m_widgets.lblStatus3] = status.grid;
 }
 
 void ConverterForm::applyPlaces()

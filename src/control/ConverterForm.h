@@ -57,6 +57,7 @@ private:
     void optMode_Click(int index);
     void connectUserEvents();
     void pressDefaultButton();
+    void placeStatusLines();
     void applyPlaces();
 
     QWidget &m_control;

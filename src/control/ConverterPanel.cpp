@@ -1,5 +1,8 @@
 #include "ConverterPanel.h"
 
+#include "StatusLabel.h"
+#include "StatusLine.h"
+
 #include "../common/NumberText.h"
 
 #include <QelCnv/Error.h>
@@ -79,6 +82,29 @@ void ConverterPanel::cmdSolve_Click()
     QString outputValue;
     m_engine.Convert2(inputFormat, inputValue, outputFormat, outputValue, digits);
     m_widgets.txtCOut->setText(outputValue);
+    showStatus(m_engine.CheckConversion(inputFormat, typedValue, outputFormat));
+}
+
+// A span of a format lies in its formula box, or behind the "/" in its unit box.
+void ConverterPanel::showStatus(const QList<Finding> &findings)
+{
+    const Finding *shown = findingToShow(findings);
+    m_widgets.lblStatus1->setStatus(shown ? shown->message : QString());
+    if (!shown)
+        return;
+    const auto selectInFormat = [shown](QLineEdit &formula, QComboBox &unit) {
+        const qsizetype unitStart = formula.text().size() + 1;
+        if (shown->position < unitStart)
+            selectSpan(formula, shown->position, shown->length);
+        else if (unit.lineEdit())
+            selectSpan(*unit.lineEdit(), shown->position - unitStart, shown->length);
+    };
+    if (shown->field == QLatin1String("inputFormat"))
+        selectInFormat(*m_widgets.txtCompIn, *m_widgets.cmbUnitIn);
+    else if (shown->field == QLatin1String("outputFormat"))
+        selectInFormat(*m_widgets.txtCompOut, *m_widgets.cmbUnitOut);
+    else if (shown->field == QLatin1String("inputValue"))
+        selectSpan(*m_widgets.txtCIn, shown->position, shown->length);
 }
 
 void ConverterPanel::repairUnitSelection()

@@ -2,6 +2,8 @@
 
 #include "FormWidgets.h"
 
+#include <QelCnv/Finding.h>
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -17,11 +19,14 @@ public:
     ConverterPanel(const FormWidgets &widgets, Engine &engine) : m_widgets(widgets), m_engine(engine) {}
 
     // Converts with the separator "/" (the host's separator is back afterwards,
-    // also when the run fails) and writes the result into txtCOut. Reports stay off.
+    // also when the run fails) and writes the result into txtCOut. Reports stay
+    // off. The status line says why the texts as typed fail or are doubtful,
+    // with the offending text selected; it is empty for a sound conversion.
     void cmdSolve_Click();
 
 private:
     void repairUnitSelection();
+    void showStatus(const QList<Finding> &findings);
 
     const FormWidgets &m_widgets;
     Engine &m_engine;

@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "SheetView.h"
+#include "StatusLabel.h"
 
 #include "../elements/ElementGrid.h"
 
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <limits>
 
 namespace QelCnv {
 
@@ -62,6 +65,7 @@ private:
         w.Label6 = label(frame, "Label6", "Digits in output:", {120, 1440, 1695, 255}, 19);
         w.cmbDigits = comboBox(frame, "cmbDigits", {1920, 1440, 855, 315}, 10);
         w.cmdSolve = button(frame, "cmdSolve", {2880, 1440, 975, 375}, 11);
+        w.lblStatus1 = statusLabel(frame, "lblStatus1", StatusLabel::Lines::One, 28);
     }
 
     void buildTextPanel(QWidget *frame)
@@ -69,6 +73,7 @@ private:
         FormWidgets &w = m_form.widgets;
         w.txtOtp = place(new QPlainTextEdit(frame), "txtOtp", {0, 120, 2775, 1695}, 0);
         w.cmdSolve1 = button(frame, "cmdSolve1", {3000, 120, 855, 375}, 1);
+        w.lblStatus2 = statusLabel(frame, "lblStatus2", StatusLabel::Lines::Wrapped, 29);
     }
 
     void buildGridPanel(QWidget *frame)
@@ -78,6 +83,7 @@ private:
         w.txtC3->setToolTip(QStringLiteral("Write the chemical formula of coumpound"));
         w.cmdSolve3 = button(frame, "cmdSolve3", {3000, 240, 975, 375}, 3);
         w.F1R = place(new SheetView(frame), "F1R", {120, 720, 3855, 1215}, 27);
+        w.lblStatus3 = statusLabel(frame, "lblStatus3", StatusLabel::Lines::One, 30);
     }
 
     template <typename Widget>
@@ -99,9 +105,18 @@ private:
         return place(new QRadioButton(QLatin1String(caption), parent), name, designPlace, tabIndex);
     }
 
+    // Takes texts of any length, so that a formula's own limit answers rather than a cut text.
     QLineEdit *lineEdit(QWidget *parent, const char *name, TwipRect designPlace, int tabIndex)
     {
-        return place(new QLineEdit(parent), name, designPlace, tabIndex);
+        auto *edit = place(new QLineEdit(parent), name, designPlace, tabIndex);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
+
+    // A status line; the form places it with its panel.
+    StatusLabel *statusLabel(QWidget *parent, const char *name, StatusLabel::Lines lines, int tabIndex)
+    {
+        return place(new StatusLabel(lines, parent), name, {}, tabIndex);
     }
 
     QPushButton *button(QWidget *parent, const char *name, TwipRect designPlace, int tabIndex)

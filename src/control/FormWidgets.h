@@ -14,6 +14,7 @@ class QTableView;
 namespace QelCnv {
 
 class SheetView;
+class StatusLabel;
 
 // The controls of the converter's form, named as their objectNames.
 struct FormWidgets {
@@ -40,15 +41,18 @@ struct FormWidgets {
     QComboBox *cmbUnitOut = nullptr;
     QComboBox *cmbDigits = nullptr;
     QPushButton *cmdSolve = nullptr;
+    StatusLabel *lblStatus1 = nullptr;
 
     // Text analysis panel, in Frame2.
     QPlainTextEdit *txtOtp = nullptr;
     QPushButton *cmdSolve1 = nullptr;
+    StatusLabel *lblStatus2 = nullptr;
 
     // Grid analysis panel, in Frame3.
     QLineEdit *txtC3 = nullptr;
     QPushButton *cmdSolve3 = nullptr;
     SheetView *F1R = nullptr;
+    StatusLabel *lblStatus3 = nullptr;
 };
 
 } // namespace QelCnv

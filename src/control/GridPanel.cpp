@@ -1,6 +1,8 @@
 #include "GridPanel.h"
 
 #include "Analysis.h"
+#include "StatusLabel.h"
+#include "StatusLine.h"
 
 #include "../conversion/Engine.h"
 #include "../grid/SheetModel.h"
@@ -34,6 +36,7 @@ void GridPanel::cmdSolve3_Click()
     clearResults();
     m_F1R.setGridCellText(1, 1, QStringLiteral("Compound"));
     m_F1R.setGridCellText(1, 3, formula);
+    showStatus(formula, analysis.molarMass);
     if (analysis.error) {
         m_F1R.setGridCellText(2, 3, QStringLiteral("Can not be solved"));
         return;
@@ -43,6 +46,18 @@ void GridPanel::cmdSolve3_Click()
         writeOxideSection(analysis);
     m_F1R.setGridMaxRow(m_F1R.GridLastRow());
     m_F1R.setGridMaxCol(m_F1R.GridLastCol());
+}
+
+void GridPanel::showStatus(const QString &formula, float molarMass)
+{
+    const QList<Finding> findings = m_engine.CheckFormula(formula);
+    const Finding *shown = findingToShow(findings);
+    if (!shown) {
+        m_status.setStatus(molarMassStatus(molarMass));
+        return;
+    }
+    m_status.setStatus(shown->message);
+    selectSpan(m_txtC3, shown->position, shown->length);
 }
 
 void GridPanel::clearResults()

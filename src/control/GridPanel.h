@@ -8,19 +8,26 @@ namespace QelCnv {
 
 class Engine;
 class SheetModel;
+class StatusLabel;
 struct ParsedFormula;
 
 // The grid analysis panel: the formula of txtC3 as a results table in F1R.
 class GridPanel {
 public:
-    GridPanel(QLineEdit &txtC3, SheetModel &F1R, Engine &engine) : m_txtC3(txtC3), m_F1R(F1R), m_engine(engine) {}
+    GridPanel(QLineEdit &txtC3, SheetModel &F1R, StatusLabel &status, Engine &engine)
+        : m_txtC3(txtC3), m_F1R(F1R), m_status(status), m_engine(engine)
+    {
+    }
 
     // Clears F1R and writes the molar mass and per element the atoms, At.% and
     // Wt.%; with a capital "O" in the formula also each element's oxide and
     // its Wt.%, formatted "#.####". "Can not be solved" when the analysis fails.
+    // The status line says why a formula fails or is doubtful, with the
+    // offending text selected in txtC3, else its molar mass.
     void cmdSolve3_Click();
 
 private:
+    void showStatus(const QString &formula, float molarMass);
     void clearResults();
     void writeElementRows(const ParsedFormula &analysis);
     void writeOxideSection(ParsedFormula &analysis);
@@ -28,6 +35,7 @@ private:
 
     QLineEdit &m_txtC3;
     SheetModel &m_F1R;
+    StatusLabel &m_status;
     Engine &m_engine;
 };
 

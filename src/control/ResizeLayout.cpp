@@ -1,5 +1,7 @@
 #include "ResizeLayout.h"
 
+#include <QtGlobal>
+
 namespace QelCnv {
 
 namespace {
@@ -29,6 +31,20 @@ ResizablePlaces arrangedForSize(ResizablePlaces places, TwipSize size)
     setLength(places.txtOtp.width, w - places.cmdSolve1.width - 300);
     setLength(places.txtOtp.height, h - 500);
     return places;
+}
+
+StatusPlaces statusPlacesFor(const ResizablePlaces &places)
+{
+    constexpr int kMargin = 120;
+    constexpr int kConverterTop = 1830; // under the digits row
+    constexpr int kGap = 60;
+    const TwipRect &button = places.cmdSolve1;
+    const int textTop = button.top + button.height + kGap;
+    return {
+        {kMargin, kConverterTop, qMax(places.frame1.width - 2 * kMargin, 0), 210},
+        {button.left, textTop, button.width, qMax(places.frame2.height - textTop - kGap, 0)},
+        {kMargin, 10, qMax(places.frame3.width - 2 * kMargin, 0), 225},
+    };
 }
 
 } // namespace QelCnv

@@ -29,4 +29,14 @@ struct ResizablePlaces {
  */
 ResizablePlaces arrangedForSize(ResizablePlaces places, TwipSize size);
 
+// The panels' status lines, which follow their panels and take nothing of
+// their places: the converter's in the band under its rows, the text panel's
+// under its button and as wide, the grid panel's in the band above its formula box.
+struct StatusPlaces {
+    TwipRect converter;
+    TwipRect text;
+    TwipRect grid;
+};
+StatusPlaces statusPlacesFor(const ResizablePlaces &places);
+
 } // namespace QelCnv

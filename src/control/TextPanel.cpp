@@ -1,6 +1,8 @@
 #include "TextPanel.h"
 
 #include "Analysis.h"
+#include "StatusLabel.h"
+#include "StatusLine.h"
 #include "TextBoxReport.h"
 
 #include <QelCnv/Error.h>
@@ -19,12 +21,28 @@ void TextPanel::cmdSolve1_Click()
         ParsedFormula analysis;
         const int reportsBefore = m_report.reportsWritten();
         solveCompound(m_engine, formula, 0, analysis);
+        const bool reportWritten = m_report.reportsWritten() != reportsBefore;
         // A refused formula writes no report: the old report's lines must not stand under it.
-        if (m_report.reportsWritten() == reportsBefore && formula != text)
+        if (!reportWritten && formula != text)
             m_txtOtp.setPlainText(formula);
+        showStatus(formula, analysis, reportWritten);
     } catch (const Error &) {
         // The first failure ends the run; what it wrote stays.
     }
+}
+
+void TextPanel::showStatus(const QString &formula, const ParsedFormula &analysis, bool reportWritten)
+{
+    const QList<Finding> findings = m_engine.CheckFormula(formula);
+    const Finding *shown = findingToShow(findings);
+    if (!shown) {
+        m_status.setStatus(molarMassStatus(analysis.molarMass));
+        return;
+    }
+    m_status.setStatus(shown->message);
+    // A report replaces the typed text, so only a formula left standing gets its span selected.
+    if (!reportWritten)
+        selectSpan(m_txtOtp, shown->position, shown->length);
 }
 
 } // namespace QelCnv

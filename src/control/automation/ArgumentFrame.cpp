@@ -17,12 +17,9 @@ QList<T> listOf(const QVariant &coerced)
     return list;
 }
 
-// An array not yet created (no entries) goes back as an empty value.
 template <typename T>
 QVariant variantOf(const QList<T> &list)
 {
-    if (list.isEmpty())
-        return {};
     QVariantList result;
     result.reserve(list.size());
     for (const T &element : list)
@@ -51,9 +48,9 @@ void ArgumentFrame::take(Value &value, ValueType type, const QVariant &coerced)
     case ValueType::Integer: value.integer = coerced.value<qint16>(); break;
     case ValueType::Single: value.single = coerced.value<float>(); break;
     case ValueType::Boolean: value.boolean = coerced.toBool(); break;
-    case ValueType::StringArray: value.texts = listOf<QString>(coerced); break;
-    case ValueType::IntegerArray: value.integers = listOf<qint16>(coerced); break;
-    case ValueType::SingleArray: value.singles = listOf<float>(coerced); break;
+    case ValueType::StringArray: value.texts = value.textsTaken = listOf<QString>(coerced); break;
+    case ValueType::IntegerArray: value.integers = value.integersTaken = listOf<qint16>(coerced); break;
+    case ValueType::SingleArray: value.singles = value.singlesTaken = listOf<float>(coerced); break;
     case ValueType::Variant:
     case ValueType::None: value.variant = coerced; break;
     }
@@ -75,11 +72,21 @@ QVariant ArgumentFrame::give(const Value &value, ValueType type)
     return {};
 }
 
+bool ArgumentFrame::leftAlone(const Value &value, ValueType type)
+{
+    switch (type) {
+    case ValueType::StringArray: return value.texts == value.textsTaken;
+    case ValueType::IntegerArray: return value.integers == value.integersTaken;
+    case ValueType::SingleArray: return value.singles == value.singlesTaken;
+    default: return false;
+    }
+}
+
 void ArgumentFrame::writeBack(QVariantList &arguments) const
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const Parameter &parameter = m_member.parameters[i];
-        if (parameter.byReference)
+        if (parameter.byReference && !leftAlone(m_values[i], parameter.type))
             arguments[i] = give(m_values[i], parameter.type);
     }
 }

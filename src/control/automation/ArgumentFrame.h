@@ -11,7 +11,10 @@ namespace QelCnv::Automation {
 /*!
  * The arguments of one late-bound call as typed values a member can take by
  * reference: each argument coerced to its parameter's type on the way in,
- * and the by-reference ones written back as QVariants on the way out.
+ * and the by-reference ones written back as QVariants on the way out. An
+ * array goes back as a QVariantList ([] when empty) when the member changed
+ * it; one it left alone keeps the very value the host passed (an empty value
+ * stays empty, a QStringList stays one).
  */
 class ArgumentFrame {
 public:
@@ -40,10 +43,16 @@ private:
         QList<QString> texts;
         QList<qint16> integers;
         QList<float> singles;
+        // The arrays as taken on the way in, to tell whether the member changed them.
+        QList<QString> textsTaken;
+        QList<qint16> integersTaken;
+        QList<float> singlesTaken;
     };
 
     void take(Value &value, ValueType type, const QVariant &coerced);
     static QVariant give(const Value &value, ValueType type);
+    // An array whose entries are still those taken on the way in; never true for other types.
+    static bool leftAlone(const Value &value, ValueType type);
 
     const Member &m_member;
     QList<Value> m_values;
