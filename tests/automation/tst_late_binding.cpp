@@ -92,6 +92,31 @@ Call direct(Qel_Converter &c, const QString &member, CallKind kind, const QVaria
 
 QVariant i16(int value) { return QVariant::fromValue<qint16>(qint16(value)); }
 
+// A value with the types of its entries, so that an empty value, an empty
+// list and a list of other entry types all read differently.
+QString shape(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("invalid");
+    if (value.typeId() == QMetaType::QStringList)
+        return "QStringList(" + value.toStringList().join(", ") + ")";
+    if (value.typeId() == QMetaType::QVariantList) {
+        QStringList entries;
+        for (const QVariant &entry : value.toList())
+            entries << shape(entry);
+        return "[" + entries.join(", ") + "]";
+    }
+    return QString::fromLatin1(value.typeName()) + ":" + value.toString();
+}
+
+QString shapes(const QVariantList &values)
+{
+    QStringList result;
+    for (const QVariant &value : values)
+        result << shape(value);
+    return result.join(" | ");
+}
+
 } // namespace
 
 class LateBindingTest : public QObject {
@@ -112,6 +137,10 @@ private slots:
         QTest::newRow("SolveCompound oxide basis")
             << "SolveCompound" << CallKind::Method
             << QVariantList{"CuSO4*5H2O", none, none, none, none, none, i16(1), 0.0f, false} << 0x6003000F;
+        const QVariant empty = QVariantList{};
+        QTest::newRow("SolveCompound refused") << "SolveCompound" << CallKind::Method
+                                               << QVariantList{"Na+", empty, empty, empty, empty, empty, i16(0), 0.0f, false}
+                                               << 0x6003000F;
         QTest::newRow("Convert") << "Convert" << CallKind::Method << QVariantList{"Fe", "10", "Fe2O3", "", i16(-999)}
                                  << 0x60030011;
         QTest::newRow("Strip") << "Strip" << CallKind::Method
@@ -168,6 +197,44 @@ private slots:
         QCOMPARE(args[1], QVariant("10"));
         QCOMPARE(args[3], QVariant("14.3"));
         QCOMPARE(args[4], i16(2));
+    }
+
+    // SolveCompound's five arrays: those the member leaves alone come back as
+    // the host passed them, those it writes as lists of its own types.
+    void arraysLeftAloneComeBackAsPassed_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QVariantList>("passed");
+        QTest::addColumn<QVariantList>("back");
+        const QVariant none;
+        const QVariant empty = QVariantList{};
+        const QVariantList oldValues{QStringList{"", "Fe"}, QVariantList{0, 26}, QVariantList{0.0, 1.5},
+                                     QVariantList{"0", "100"}, QVariantList{0.0f, 100.0f}};
+        const QVariant noText = QVariantList{QString()};
+        const QVariant noSlot = QVariantList{i16(0)};
+        const QVariant noAmount = QVariantList{0.0f};
+        const QVariantList oneEntryEach{noText, noSlot, noAmount, noAmount, noAmount};
+        QTest::newRow("refused, empty lists stay lists") << "Na+" << QVariantList{empty, empty, empty, empty, empty}
+                                                         << QVariantList{empty, empty, empty, empty, empty};
+        QTest::newRow("refused, empty values stay empty") << "Na+" << QVariantList{none, none, none, none, none}
+                                                          << QVariantList{none, none, none, none, none};
+        QTest::newRow("refused, old values as passed") << "Na+" << oldValues << oldValues;
+        QTest::newRow("no elements, from empty values") << "co" << QVariantList{none, none, none, none, none}
+                                                        << oneEntryEach;
+        QTest::newRow("no elements, from empty lists") << "co" << QVariantList{empty, empty, empty, empty, empty}
+                                                       << oneEntryEach;
+        QTest::newRow("no elements, over old values") << "co" << oldValues << oneEntryEach;
+    }
+    void arraysLeftAloneComeBackAsPassed()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QVariantList, passed);
+        QFETCH(QVariantList, back);
+        Qel_Converter converter;
+        QVariantList args = QVariantList{formula} + passed + QVariantList{i16(0), 0.0f, false};
+        converter.Invoke(Qel_Converter::DispatchIdOf("SolveCompound"), CallKind::Method, args);
+        QCOMPARE(shapes(args.mid(1, 5)), shapes(back));
+        QCOMPARE(args[8], QVariant(true));
     }
 
     void errors_data()
