@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTextStream>
@@ -41,6 +42,13 @@ void printPanel(const QString &heading, QString shown)
     out() << "== " << heading << " ==\n" << shown << (shown.endsWith(QLatin1Char('\n')) ? "" : "\n") << Qt::endl;
 }
 
+// What a panel's status line says, whole (its tool tip), as a user reads it.
+void printStatus(QelCnv::Qel_Converter &converter, const char *statusLine)
+{
+    const QString said = formControl<QLabel>(converter, statusLine).toolTip();
+    out() << "Status: " << (said.isEmpty() ? QStringLiteral("(nothing to say)") : said) << '\n' << Qt::endl;
+}
+
 bool saveScreenshot(QWidget &window, const QDir &folder, const QString &name)
 {
     QApplication::processEvents();
@@ -70,16 +78,39 @@ int runSamples(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &fo
     formControl<QComboBox>(converter, "cmbUnitOut").setCurrentText(QStringLiteral("ppm"));
     const QString converted = solveAndCopy(converter, QStringLiteral("Fe"));
     printPanel(QStringLiteral("View 1, converter: 10 % Fe as ppm Fe2O3"), converted);
+    printStatus(converter, "lblStatus1");
     saved &= saveScreenshot(window, folder, QStringLiteral("view1-converter.png"));
 
     converter.setMode(2);
     printPanel(QStringLiteral("View 2, text analysis of CuSO4*5H2O"),
                solveAndCopy(converter, QStringLiteral("CuSO4*5H2O")));
+    printStatus(converter, "lblStatus2");
     saved &= saveScreenshot(window, folder, QStringLiteral("view2-text-analysis.png"));
 
     converter.setMode(3);
     printPanel(QStringLiteral("View 3, grid analysis of CaCO3"), solveAndCopy(converter, QStringLiteral("CaCO3")));
+    printStatus(converter, "lblStatus3");
     saved &= saveScreenshot(window, folder, QStringLiteral("view3-grid-analysis.png"));
+
+    // The same panels when the answer fails or is doubtful: the status line says why.
+    converter.setMode(1);
+    formControl<QLineEdit>(converter, "txtCompOut").setText(QStringLiteral("SiO2"));
+    printPanel(QStringLiteral("View 1, converter: 10 % Fe2O3 as ppm SiO2"),
+               solveAndCopy(converter, QStringLiteral("Fe2O3")));
+    printStatus(converter, "lblStatus1");
+    saved &= saveScreenshot(window, folder, QStringLiteral("view1-converter-why.png"));
+
+    converter.setMode(2);
+    printPanel(QStringLiteral("View 2, text analysis of (Mg,Fe)2SiO4"),
+               solveAndCopy(converter, QStringLiteral("(Mg,Fe)2SiO4")));
+    printStatus(converter, "lblStatus2");
+    saved &= saveScreenshot(window, folder, QStringLiteral("view2-text-analysis-why.png"));
+
+    converter.setMode(3);
+    printPanel(QStringLiteral("View 3, grid analysis of CuSO4.5H2O"),
+               solveAndCopy(converter, QStringLiteral("CuSO4.5H2O")));
+    printStatus(converter, "lblStatus3");
+    saved &= saveScreenshot(window, folder, QStringLiteral("view3-grid-analysis-why.png"));
 
     out() << "Screenshots are in " << folder.absolutePath() << Qt::endl;
     return saved ? 0 : 1;

@@ -1,16 +1,44 @@
 #include "StatusLabel.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace QelCnv {
+
+namespace {
+
+// Wrapped lines break between words, and inside a word longer than the line.
+QTextOption wrapOption()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+qreal wrappedHeight(const QString &text, const QFont &font, qreal width)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrapOption());
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+} // namespace
 
 StatusLabel::StatusLabel(Lines lines, QWidget *parent)
     : QLabel(parent)
     , m_lines(lines)
 {
     setTextFormat(Qt::PlainText);
-    setWordWrap(lines == Lines::Wrapped);
     setAlignment(Qt::AlignLeft | (lines == Lines::Wrapped ? Qt::AlignTop : Qt::AlignVCenter));
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -30,11 +58,21 @@ void StatusLabel::resizeEvent(QResizeEvent *event)
     fitText();
 }
 
+void StatusLabel::paintEvent(QPaintEvent *event)
+{
+    if (m_lines == Lines::One) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QRectF(contentsRect()), text(), wrapOption());
+}
+
 bool StatusLabel::fits(const QString &text) const
 {
     const QRect room = contentsRect();
-    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
-    return needed.height() <= room.height();
+    return wrappedHeight(text, font(), room.width()) <= room.height();
 }
 
 void StatusLabel::fitText()

@@ -5,13 +5,17 @@ message("${output}")
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the program ended with ${result}")
 endif()
-foreach(shown "142974.5" "CuSO4(H2O)5" "Cu=25.45041" "Ca\t1\t20\t40.0432\tCaO\t56.0287")
+foreach(shown "142974.5" "CuSO4(H2O)5" "Cu=25.45041" "Ca\t1\t20\t40.0432\tCaO\t56.0287"
+              "Status: M = 249.6856 g/mol" "Status: M = 100.0869 g/mol"
+              "Status: \"Fe2O3\" and \"SiO2\" share no element but oxygen"
+              "Status: \"(Mg,Fe)\" lists alternatives" "Status: The \".\" in \"4.5H2O\" is read as a decimal point")
     string(FIND "${output}" "${shown}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the output lacks \"${shown}\"")
     endif()
 endforeach()
-foreach(png view1-converter.png view2-text-analysis.png view3-grid-analysis.png)
+foreach(png view1-converter.png view2-text-analysis.png view3-grid-analysis.png
+           view1-converter-why.png view2-text-analysis-why.png view3-grid-analysis-why.png)
     file(SIZE ${FOLDER}/${png} size)
     if(NOT size GREATER 1000)
         message(FATAL_ERROR "${png} is missing or empty")
