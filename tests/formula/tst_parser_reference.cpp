@@ -1,6 +1,8 @@
 // The one-pass parser against the word-for-word element scan, on generated formulas.
 #include "LiteralParser.h"
 
+#include "conversion/Engine.h"
+
 #include "elements/ElementData.h"
 #include "elements/ElementGrid.h"
 #include "formula/FormulaParser.h"
@@ -50,6 +52,18 @@ QString randomSequence(QRandomGenerator &random, int depth)
 
 QString randomFormula(QRandomGenerator &random) { return randomSequence(random, 0); }
 
+// A generated formula with, now and then, a character the parser refuses or skips put in.
+QString mutatedFormula(QRandomGenerator &random)
+{
+    static const QStringList inserts = {",", "+", "-", "=", "#", "Xx", "co", "2", ".", "(", ")", "*2"};
+    QString formula = randomFormula(random);
+    if (random.bounded(4) == 0) {
+        const QString &insert = inserts[random.bounded(int(inserts.size()))];
+        formula.insert(random.bounded(int(formula.size()) + 1), insert);
+    }
+    return formula;
+}
+
 } // namespace
 
 class ParserReferenceTest : public QObject {
@@ -85,6 +99,37 @@ private slots:
             QCOMPARE(QList<float>(actual.counts.cbegin(), actual.counts.cend()), expected.counts);
         }
         QVERIFY2(parsedWithGroups > 1000, "the generator must reach grouped formulas");
+    }
+
+    // CheckFormula explains every failed analysis with an error of its own, and
+    // finds no error in a formula that solves; every span lies inside the formula.
+    void findingsAgreeWithTheAnalysis()
+    {
+        Engine engine;
+        QRandomGenerator random(20261213);
+        int failed = 0;
+        for (int round = 0; round < 20000; ++round) {
+            const QString formula = mutatedFormula(random);
+            QList<QString> elements;
+            QList<qint16> slotNumbers;
+            QList<float> atoms, atomicPercent, weightPercent;
+            float molarMass = 0;
+            bool error = false;
+            engine.SolveCompound(formula, elements, slotNumbers, atoms, atomicPercent, weightPercent, 0, molarMass,
+                                 error);
+            const QList<Finding> findings = engine.CheckFormula(formula);
+            const bool explained = std::any_of(findings.cbegin(), findings.cend(), [](const Finding &f) {
+                return f.isError() && f.code != QLatin1String("not-solved");
+            });
+            QVERIFY2(explained == error, qPrintable(formula));
+            for (const Finding &f : findings) {
+                QVERIFY2(f.position == -1 ? f.length == 0 : f.position + f.length <= formula.size(),
+                         qPrintable(formula));
+                QVERIFY2(!f.message.isEmpty(), qPrintable(formula));
+            }
+            failed += error ? 1 : 0;
+        }
+        QVERIFY2(failed > 2000 && failed < 18000, "the corpus must hold both kinds");
     }
 };
 
