@@ -13,11 +13,9 @@ void requireRefusalKeepsOutputs(const SolveResult &result)
     require(result == kept, "a refused formula keeps the caller's lists and molar mass");
 }
 
-// Without a decimal point in the formula, the locale cannot change the analysis.
+// Counts read "." as their decimal point under every locale: the locale cannot change the analysis.
 void requireLocaleIndependent(FuzzRun &run, const QString &formula, qint16 basis, const SolveResult &result)
 {
-    if (formula.contains(QLatin1Char('.')))
-        return;
     useDecimalComma(!run.settings().decimalComma);
     const SolveResult other = solve(run.engine(), formula, basis);
     useDecimalComma(run.settings().decimalComma);
