@@ -1,5 +1,7 @@
 # Runs the host program with --screenshots FOLDER and checks what it prints and saves.
 file(REMOVE_RECURSE ${FOLDER})
+# The texts below are checked with a decimal point, whatever the locale of the caller.
+set(ENV{LC_ALL} C)
 execute_process(COMMAND ${PROGRAM} --screenshots ${FOLDER} OUTPUT_VARIABLE output RESULT_VARIABLE result)
 message("${output}")
 if(NOT result EQUAL 0)

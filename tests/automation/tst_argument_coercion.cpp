@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(QelCnv::Automation::ValueType)
 class ArgumentCoercionTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void coerces_data()
     {

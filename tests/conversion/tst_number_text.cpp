@@ -10,7 +10,7 @@ using namespace QelCnv;
 class NumberTextTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void singles_data()
     {

@@ -8,7 +8,7 @@ using namespace QelCnv;
 class RoundingTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void rounds_data()
     {

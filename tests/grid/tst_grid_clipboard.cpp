@@ -9,6 +9,8 @@ using namespace QelCnv;
 class GridClipboardTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
     void tabSeparatedRows_data()
     {
         QTest::addColumn<QString>("cell");

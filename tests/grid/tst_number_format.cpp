@@ -12,7 +12,7 @@ using namespace QelCnv;
 class NumberFormatTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void numberTexts_data()
     {

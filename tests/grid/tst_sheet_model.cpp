@@ -12,6 +12,8 @@ using namespace QelCnv;
 class SheetModelTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
     void cellsHoldTextsAndNumbers()
     {
         SheetModel sheet;
