@@ -10,6 +10,9 @@ Qel_Converter::Qel_Converter(QWidget *parent)
     : QWidget(parent)
     , m_form(std::make_unique<ConverterForm>(*this))
 {
+    // Findings travel through queued calls and QVariants by name too.
+    qRegisterMetaType<Finding>();
+    qRegisterMetaType<QList<Finding>>();
     resize(sizeHint());
 }
 

@@ -65,6 +65,7 @@ private slots:
         QCOMPARE(result.toString(), QStringLiteral("0|unknown-symbol|0|3|formula|no-common-element|"));
         const QJSValue severity = engine.evaluate(QStringLiteral("c.CheckFormula('Na+')[0].severity"));
         QCOMPARE(severity.toInt(), int(QelCnv::Finding::Severity::Error));
+        QVERIFY(QMetaType::fromName("QelCnv::Finding").isValid());
     }
 
     void identity()
