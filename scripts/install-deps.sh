@@ -10,7 +10,7 @@ packages=(
   qt6-declarative-dev
   libbenchmark-dev
   clang libclang-rt-14-dev llvm
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core bodr
   xvfb xauth
 )
 

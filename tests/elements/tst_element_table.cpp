@@ -1,11 +1,15 @@
-// The element table as the hidden grid holds it, and its in-memory copy.
+// The element table as the hidden grid holds it, and its in-memory copy;
+// its symbols and atomic weights against the element list of the bodr package.
 #include "elements/ElementData.h"
 #include "elements/ElementGrid.h"
 
 #include <QtTest>
 
+#include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 using namespace QelCnv;
 
@@ -33,11 +37,125 @@ private:
     int m_elementRows;
 };
 
+// The reference: the Blue Obelisk element list that Debian's bodr package installs.
+constexpr char kReferencePath[] = "/usr/share/bodr/elements.xml";
+const QString kReferenceFile = QString::fromLatin1(kReferencePath);
+const QByteArray kReferenceMissing =
+    QByteArray(kReferencePath) + " not found; install the Debian package bodr (scripts/install-deps.sh)";
+
+// Elements 1 to 103 carry today's symbols; 104 to 106 keep the placeholder names.
+constexpr int kLastNamedElement = 103;
+const QStringList kPlaceholderSymbols = {QStringLiteral("Unq"), QStringLiteral("Unp"), QStringLiteral("Unh")};
+
+// Relative difference an atomic weight may have from the reference's mass.
+constexpr double kWeightTolerance = 1e-4;
+
+// Weights that knowingly differ from the reference, each with a tolerance
+// just above the difference observed against bodr 10.
+struct KnownDifference {
+    int z;
+    double tolerance;
+    const char *reason;
+};
+constexpr KnownDifference kKnownDifferences[] = {
+    {3, 1.5e-4, "older standard weight 6.941, reference 6.94"},
+    {16, 1.9e-4, "older standard weight 32.066, reference 32.06"},
+    {30, 1.6e-4, "older standard weight 65.39, reference 65.38"},
+    {32, 2.8e-4, "older standard weight 72.61, reference 72.63"},
+    {42, 2.1e-4, "older standard weight 95.94, reference 95.96"},
+    {43, 1.04e-2, "mass number 98, reference 97"},
+    {88, 1.2e-4, "isotope mass of Ra-226, reference the mass number 226"},
+    {89, 1.3e-4, "isotope mass of Ac-227, reference the mass number 227"},
+    {93, 2.1e-4, "isotope mass of Np-237, reference the mass number 237"},
+    {103, 7.7e-3, "mass number 260, reference 262"},
+    {104, 2.3e-2, "mass number 261 of the isotope then known, reference 267"},
+    {105, 3.0e-2, "mass number 262 of the isotope then known, reference 270"},
+    {106, 3.0e-2, "mass number 263 of the isotope then known, reference 271"},
+};
+
+struct ReferenceElement {
+    QString symbol;
+    double mass = 0.0;
+};
+
+/*
+ * Reads the CML element list. Each element is an <atom> holding
+ *   <scalar dictRef="bo:atomicNumber">Z</scalar>
+ *   <label dictRef="bo:symbol" value="Sy"/>
+ *   <scalar dictRef="bo:mass">m</scalar>
+ * among other properties; atomic number 0 is a dummy ("Xx", mass 0).
+ * Returns the elements by atomic number, or sets *error and returns nothing.
+ */
+QMap<int, ReferenceElement> readReference(QString *error)
+{
+    QFile file(kReferenceFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QMap<int, ReferenceElement> elements;
+    QXmlStreamReader xml(&file);
+    bool inAtom = false;
+    int z = -1;
+    ReferenceElement element;
+    bool hasMass = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == u"atom") {
+                inAtom = true;
+                z = -1;
+                element = {};
+                hasMass = false;
+                continue;
+            }
+            if (!inAtom)
+                continue;
+            const QStringView dictRef = xml.attributes().value(QLatin1String("dictRef"));
+            bool ok = true;
+            if (xml.name() == u"scalar" && dictRef == u"bo:atomicNumber") {
+                z = xml.readElementText().trimmed().toInt(&ok);
+            } else if (xml.name() == u"scalar" && dictRef == u"bo:mass") {
+                element.mass = xml.readElementText().trimmed().toDouble(&ok); // always C number format
+                hasMass = true;
+            } else if (xml.name() == u"label" && dictRef == u"bo:symbol") {
+                element.symbol = xml.attributes().value(QLatin1String("value")).toString();
+            }
+            if (!ok) {
+                *error = QStringLiteral("unreadable number at line %1").arg(xml.lineNumber());
+                return {};
+            }
+        } else if (xml.isEndElement() && xml.name() == u"atom") {
+            inAtom = false;
+            if (z < 0 || element.symbol.isEmpty() || !hasMass || elements.contains(z)) {
+                *error = QStringLiteral("incomplete or repeated atom ending at line %1").arg(xml.lineNumber());
+                return {};
+            }
+            elements.insert(z, element);
+        }
+    }
+    if (xml.hasError()) {
+        *error = xml.errorString();
+        return {};
+    }
+    return elements;
+}
+
 } // namespace
 
 class ElementTableTest : public QObject {
     Q_OBJECT
+private:
+    QMap<int, ReferenceElement> m_reference;
+    QString m_referenceError;
+
 private slots:
+    void initTestCase()
+    {
+        if (QFile::exists(kReferenceFile))
+            m_reference = readReference(&m_referenceError);
+    }
+
     void headers_data()
     {
         QTest::addColumn<int>("column");
@@ -142,6 +260,67 @@ private slots:
         ElementData data;
         data.load(ElementGrid());
         QCOMPARE(data.oxideState(slot), state);
+    }
+
+    void symbolsMatchTheReference()
+    {
+        if (!QFile::exists(kReferenceFile))
+            QSKIP(kReferenceMissing.constData());
+        QVERIFY2(m_referenceError.isEmpty(), qPrintable(m_referenceError));
+        QCOMPARE(m_reference.value(0).symbol, QStringLiteral("Xx"));
+
+        const ElementGrid grid;
+        QStringList mismatches;
+        for (int z = 1; z <= kLastNamedElement; ++z) {
+            const QString symbol = grid.GridCellText(z + 1, 2);
+            if (!m_reference.contains(z) || m_reference.value(z).symbol != symbol)
+                mismatches << QStringLiteral("Z %1: %2 vs %3").arg(z).arg(symbol, m_reference.value(z).symbol);
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+        for (int i = 0; i < kPlaceholderSymbols.size(); ++i)
+            QCOMPARE(grid.GridCellText(kLastNamedElement + 2 + i, 2), kPlaceholderSymbols[i]);
+    }
+
+    void weightsMatchTheReference_data()
+    {
+        if (!QFile::exists(kReferenceFile))
+            QSKIP(kReferenceMissing.constData());
+        QTest::addColumn<int>("z");
+        QTest::addColumn<double>("tolerance");
+        QTest::addColumn<QString>("reason");
+        QMap<int, KnownDifference> known;
+        for (const KnownDifference &difference : kKnownDifferences)
+            known.insert(difference.z, difference);
+        const ElementGrid grid;
+        for (int z = 1; z <= ElementData::kSlotCount; ++z) {
+            const QString symbol = grid.GridCellText(z + 1, 2);
+            if (known.contains(z))
+                QTest::addRow("%s (Z %d), known difference", qPrintable(symbol), z)
+                    << z << known[z].tolerance << QString::fromLatin1(known[z].reason);
+            else
+                QTest::addRow("%s (Z %d)", qPrintable(symbol), z) << z << kWeightTolerance << QString();
+        }
+    }
+    void weightsMatchTheReference()
+    {
+        QFETCH(int, z);
+        QFETCH(double, tolerance);
+        QFETCH(QString, reason);
+        QVERIFY2(m_referenceError.isEmpty(), qPrintable(m_referenceError));
+        QVERIFY(m_reference.contains(z));
+
+        const double weight = ElementGrid().GridCellNumber(z + 1, 4);
+        const double mass = m_reference.value(z).mass;
+        QVERIFY(mass > 0.0);
+        const double difference = std::abs(weight - mass) / mass;
+        const QString message = QStringLiteral("weight %1, reference %2, relative difference %3")
+                                    .arg(weight, 0, 'g', 10)
+                                    .arg(mass, 0, 'g', 10)
+                                    .arg(difference, 0, 'e', 3);
+        QVERIFY2(difference <= tolerance, qPrintable(message));
+        // A listed row must still differ, or its wider tolerance hides nothing.
+        if (!reason.isEmpty())
+            QVERIFY2(difference > kWeightTolerance, qPrintable(message + QStringLiteral(" (listed: ") + reason + u')'));
     }
 
     void loadingStopsAtTheTableEnd()
