@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 ARGS ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitized bench fuzz clean
+.PHONY: deps configure build run test test-de test-sanitized bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,11 +18,17 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
-run: build
+# Builds only the host program and the libraries it links, not the tests.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target qelcnv
 	bash scripts/run.sh $(BUILD) $(ARGS)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+# The same suite under a decimal-comma locale; the tests set the locale they depend on.
+test-de: build
+	cd $(BUILD) && LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 test-sanitized: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELCNV_SANITIZE=ON
