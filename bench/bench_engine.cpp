@@ -1,5 +1,5 @@
 // Speed of the engine's hot members: formula analysis, conversions, rounding.
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <benchmark/benchmark.h>
 

@@ -25,11 +25,21 @@ int main(int argc, char *argv[])
                                              QelCnv::CallKind::Method, args).toBool();
     out << "K3[Fe(CN)6] is a formula: " << (isFormula ? "yes" : "no") << '\n';
 
+    // Failures that reach a host are QelCnv::Error, thrown by the widget library or by the engine's.
+    bool caughtFromWidget = false;
     try {
         QVariantList none;
         converter->Invoke(0x7fffffff, QelCnv::CallKind::Method, none);
     } catch (const QelCnv::Error &error) {
+        caughtFromWidget = error.code() == QelCnv::Error::Code::UnknownMember;
         out << "unknown member: " << error.what() << '\n';
     }
-    return result == QLatin1String("142974") && isFormula ? 0 : 1;
+    bool caughtFromEngine = false;
+    try {
+        converter->IsCompound(QString(40000, QLatin1Char('H')));
+    } catch (const QelCnv::Error &error) {
+        caughtFromEngine = error.code() == QelCnv::Error::Code::Overflow;
+        out << "a text too long: " << error.what() << '\n';
+    }
+    return result == QLatin1String("142974") && isFormula && caughtFromWidget && caughtFromEngine ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 
 #include "Invariants.h"
 
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
+
+#include "conversion/EngineCore.h"
 
 #include <array>
 
@@ -11,12 +13,12 @@ EngineState EngineState::of(const QelCnv::Engine &engine)
     EngineState state;
     state.separator = engine.Separator();
     state.showOutput = engine.ShowOutput();
-    state.symbols = engine.elements().ElementSymbols;
-    state.weights = engine.elements().AtomicWeights;
+    state.symbols = coreOf(engine).elements().ElementSymbols;
+    state.weights = coreOf(engine).elements().AtomicWeights;
     for (int slot = 0; slot <= QelCnv::ElementData::kSlotCount; ++slot)
-        state.oxideStates.append(engine.elements().oxideState(slot));
-    state.unitNames = engine.units().UnitNames;
-    state.unitFactors = engine.units().UnitFactors;
+        state.oxideStates.append(coreOf(engine).elements().oxideState(slot));
+    state.unitNames = coreOf(engine).units().UnitNames;
+    state.unitFactors = coreOf(engine).units().UnitFactors;
     state.report = engine.reportText();
     return state;
 }

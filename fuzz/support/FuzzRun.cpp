@@ -2,7 +2,7 @@
 
 #include "Invariants.h"
 
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 FuzzRun::FuzzRun(FuzzInput &input)
     : m_engine(sharedEngine())

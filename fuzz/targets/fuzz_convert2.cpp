@@ -3,7 +3,7 @@
 #include "Invariants.h"
 #include "RoundTrip.h"
 
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 namespace {
 

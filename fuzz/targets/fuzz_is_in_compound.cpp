@@ -2,7 +2,7 @@
 #include "FuzzRun.h"
 #include "Invariants.h"
 
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 namespace {
 

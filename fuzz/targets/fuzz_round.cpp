@@ -3,7 +3,7 @@
 #include "Invariants.h"
 
 #include "common/NumberText.h"
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QelCnv/Error.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QelCnv/CoreExport.h>
+
 #include <exception>
 
 namespace QelCnv {
@@ -9,7 +11,7 @@ namespace QelCnv {
  * failures are reported in band never throws it). The code names the failure
  * the way an automation host reports it.
  */
-class Error : public std::exception {
+class QELCNV_CORE_EXPORT Error : public std::exception {
 public:
     enum class Code {
         Overflow,           // a 16-bit or single-precision value out of range

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QelCnv/CoreExport.h>
+
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -20,7 +22,7 @@ namespace QelCnv {
  * something the analysis went on without.
  * Example: "Na+" -> Error "refused-character" at 2, length 1.
  */
-struct Finding {
+struct QELCNV_CORE_EXPORT Finding {
     Q_GADGET
     Q_PROPERTY(QelCnv::Finding::Severity severity MEMBER severity)
     Q_PROPERTY(QString code MEMBER code)

@@ -2,6 +2,7 @@
 
 #include <QelCnv/CallKind.h>
 #include <QelCnv/Error.h>
+#include <QelCnv/Export.h>
 #include <QelCnv/Finding.h>
 #include <QelCnv/Identity.h>
 
@@ -28,7 +29,7 @@ class ConverterForm;
  * and DispatchIdOf(); Qt, QML and script hosts through the properties below
  * and the Q_INVOKABLE members.
  */
-class Qel_Converter : public QWidget {
+class QELCNV_EXPORT Qel_Converter : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("TypeLibrary", "QelCnv 1.0, locale 0x0409, {140E58AA-CD66-49E1-92C6-716702035752}")
     Q_CLASSINFO("ClassID", "{2AD002F0-4287-4D1D-887C-492F8D0701D7}")

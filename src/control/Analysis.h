@@ -1,6 +1,7 @@
 #pragma once
 
-#include "../conversion/Engine.h"
+#include <QelCnv/Engine.h>
+
 #include "../conversion/FormulaConversion.h"
 
 namespace QelCnv {

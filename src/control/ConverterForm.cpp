@@ -6,6 +6,8 @@
 #include "StatusLabel.h"
 #include "UserEvent.h"
 
+#include "../conversion/UnitTable.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -36,6 +38,7 @@ ConverterForm::ConverterForm(QWidget &control, BuiltForm form)
     , m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), *m_widgets.lblStatus3, m_engine)
     , m_gridMenu(control, *m_widgets.F1R)
 {
+    m_widgets.F1Data->setModel(m_engine.elementTable());
     UserControl_Initialize();
     connectUserEvents();
     placeStatusLines();
@@ -60,7 +63,7 @@ void ConverterForm::UserControl_Initialize()
 
 void ConverterForm::fillLists()
 {
-    const QList<QString> &unitNames = m_engine.units().UnitNames;
+    const QList<QString> unitNames = UnitTable().UnitNames;
     for (QComboBox *units : {m_widgets.cmbUnitIn, m_widgets.cmbUnitOut}) {
         units->clear();
         units->addItems(unitNames.mid(1));

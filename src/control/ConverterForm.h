@@ -7,7 +7,7 @@
 #include "TextBoxReport.h"
 #include "TextPanel.h"
 
-#include "../conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QHash>
 

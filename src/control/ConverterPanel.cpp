@@ -6,7 +6,7 @@
 #include "../common/NumberText.h"
 
 #include <QelCnv/Error.h>
-#include "../conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 #include "SheetView.h"
 #include "StatusLabel.h"
 
-#include "../elements/ElementGrid.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -14,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <limits>
 
@@ -142,11 +142,10 @@ private:
         return box;
     }
 
-    // The hidden grid of the element table.
+    // The hidden grid of the element table; the form gives it the engine's table.
     QTableView *elementGrid(TwipRect designPlace, int tabIndex)
     {
         auto *view = place(new QTableView(m_control), "F1Data", designPlace, tabIndex);
-        view->setModel(new ElementGrid(view));
         view->hide();
         return view;
     }

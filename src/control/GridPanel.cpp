@@ -1,11 +1,11 @@
 #include "GridPanel.h"
 
-#include "Analysis.h"
 #include "StatusLabel.h"
 #include "StatusLine.h"
 
-#include "../conversion/Engine.h"
 #include "../grid/SheetModel.h"
+
+#include <QelCnv/Engine.h>
 
 #include <QLineEdit>
 
@@ -31,29 +31,28 @@ void GridPanel::cmdSolve3_Click()
 {
     m_engine.setShowOutput(false);
     const QString formula = m_txtC3.text();
-    ParsedFormula analysis;
-    solveCompound(m_engine, formula, 0, analysis);
+    const bool oxides = formula.contains(QLatin1Char('O'));
+    const Composition analysis = m_engine.Analyse(formula, oxides ? Basis::Oxide : Basis::Element);
     clearResults();
     m_F1R.setGridCellText(1, 1, QStringLiteral("Compound"));
     m_F1R.setGridCellText(1, 3, formula);
-    showStatus(formula, analysis.molarMass);
-    if (analysis.error) {
+    showStatus(analysis);
+    if (!analysis.solved()) {
         m_F1R.setGridCellText(2, 3, QStringLiteral("Can not be solved"));
         return;
     }
     writeElementRows(analysis);
-    if (formula.contains(QLatin1Char('O')))
+    if (oxides)
         writeOxideSection(analysis);
     m_F1R.setGridMaxRow(m_F1R.GridLastRow());
     m_F1R.setGridMaxCol(m_F1R.GridLastCol());
 }
 
-void GridPanel::showStatus(const QString &formula, float molarMass)
+void GridPanel::showStatus(const Composition &analysis)
 {
-    const QList<Finding> findings = m_engine.CheckFormula(formula);
-    const Finding *shown = findingToShow(findings);
+    const Finding *shown = findingToShow(analysis.findings);
     if (!shown) {
-        m_status.setStatus(molarMassStatus(molarMass));
+        m_status.setStatus(molarMassStatus(analysis.molarMass));
         return;
     }
     m_status.setStatus(shown->message);
@@ -66,7 +65,7 @@ void GridPanel::clearResults()
         m_F1R.GridClearRange(1, 1, m_F1R.GridLastRow(), m_F1R.GridLastCol(), 1);
 }
 
-void GridPanel::writeElementRows(const ParsedFormula &analysis)
+void GridPanel::writeElementRows(const Composition &analysis)
 {
     m_F1R.setGridCellText(2, 1, QStringLiteral("Molecular weight"));
     m_F1R.setGridCellNumber(2, 3, analysis.molarMass);
@@ -74,23 +73,24 @@ void GridPanel::writeElementRows(const ParsedFormula &analysis)
     m_F1R.setGridCellText(3, 2, QStringLiteral("Atoms"));
     m_F1R.setGridCellText(3, 3, QStringLiteral("At.%"));
     m_F1R.setGridCellText(3, 4, QStringLiteral("Wt.%"));
-    for (qsizetype k = 1; k < analysis.elementSlots.size(); ++k) {
-        const int row = kFirstElementRow - 1 + int(k);
-        m_F1R.setGridCellText(row, 1, analysis.elements[k]);
-        m_F1R.setGridCellNumber(row, 2, analysis.atoms[k]);
-        m_F1R.setGridCellNumber(row, 3, analysis.atomicPercent[k]);
-        m_F1R.setGridCellNumber(row, 4, analysis.weightPercent[k]);
+    int row = kFirstElementRow;
+    for (const Composition::Element &element : analysis.elements) {
+        m_F1R.setGridCellText(row, 1, element.symbol);
+        m_F1R.setGridCellNumber(row, 2, element.atoms);
+        m_F1R.setGridCellNumber(row, 3, element.atomicPercent);
+        m_F1R.setGridCellNumber(row, 4, element.weightPercent);
+        ++row;
     }
 }
 
-void GridPanel::writeOxideSection(ParsedFormula &analysis)
+// The oxides, in the order of their elements, each into the first element row it matches.
+void GridPanel::writeOxideSection(const Composition &analysis)
 {
     m_F1R.setGridCellText(3, 5, QStringLiteral("Oxides"));
     m_F1R.setGridCellText(3, 6, QStringLiteral("Wt.%"));
-    solveCompound(m_engine, m_txtC3.text(), 1, analysis);
-    for (qsizetype i = 1; i < analysis.elementSlots.size(); ++i) {
-        if (!analysis.elements[i].isEmpty())
-            writeOxide(analysis.elements[i], analysis.weightPercent[i]);
+    for (const Composition::Element &element : analysis.elements) {
+        if (!element.oxide.isEmpty())
+            writeOxide(element.oxide, element.oxideWeightPercent);
     }
     const int lastRow = m_F1R.GridLastRow();
     if (lastRow < 1)

@@ -9,7 +9,7 @@ namespace QelCnv {
 class Engine;
 class SheetModel;
 class StatusLabel;
-struct ParsedFormula;
+struct Composition;
 
 // The grid analysis panel: the formula of txtC3 as a results table in F1R.
 class GridPanel {
@@ -22,15 +22,16 @@ public:
     // Clears F1R and writes the molar mass and per element the atoms, At.% and
     // Wt.%; with a capital "O" in the formula also each element's oxide and
     // its Wt.%, formatted "#.####". "Can not be solved" when the analysis fails.
+    // One analysis of the formula gives the table and the status line.
     // The status line says why a formula fails or is doubtful, with the
     // offending text selected in txtC3, else its molar mass.
     void cmdSolve3_Click();
 
 private:
-    void showStatus(const QString &formula, float molarMass);
+    void showStatus(const Composition &analysis);
     void clearResults();
-    void writeElementRows(const ParsedFormula &analysis);
-    void writeOxideSection(ParsedFormula &analysis);
+    void writeElementRows(const Composition &analysis);
+    void writeOxideSection(const Composition &analysis);
     void writeOxide(const QString &oxide, float weightPercent);
 
     QLineEdit &m_txtC3;

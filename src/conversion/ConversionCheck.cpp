@@ -15,22 +15,6 @@ namespace QelCnv {
 
 namespace {
 
-// Turns reports off for the length of a check and back on afterwards.
-class ReportsPaused {
-public:
-    explicit ReportsPaused(CompoundSolver &solver) : m_solver(solver), m_showOutput(solver.showOutput())
-    {
-        m_solver.setShowOutput(false);
-    }
-    ~ReportsPaused() { m_solver.setShowOutput(m_showOutput); }
-    ReportsPaused(const ReportsPaused &) = delete;
-    ReportsPaused &operator=(const ReportsPaused &) = delete;
-
-private:
-    CompoundSolver &m_solver;
-    bool m_showOutput;
-};
-
 Finding finding(Finding::Severity severity, const char *code, qsizetype position, qsizetype length,
                 const QString &message, const char *field)
 {

@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "EngineCore.h"
 
 #include "ConversionCheck.h"
 #include "FormulaConversion.h"
@@ -11,22 +11,22 @@
 
 namespace QelCnv {
 
-Engine::Engine(ReportSink *report)
+EngineCore::EngineCore(ReportSink *report)
     : m_solver(m_elements, report ? *report : m_storedReport)
 {
     m_elements.load(m_elementGrid);
     m_solver.setConverter(this);
 }
 
-void Engine::SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
+void EngineCore::SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
                           QString &SimpleCompound)
 {
     solveComplex(m_solver, ComplexCompound, NumberOfCompounds, GetCompoundNo, SimpleCompound);
 }
 
-bool Engine::IsCompound(const QString &Compound) { return isCompound(m_elements, Compound); }
+bool EngineCore::IsCompound(const QString &Compound) { return isCompound(m_elements, Compound); }
 
-void Engine::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
+void EngineCore::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                            QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
                            float &MolecularMass, bool &ErrorInFormula)
 {
@@ -34,13 +34,13 @@ void Engine::SolveCompound(const QString &Compound, QList<QString> &Elements, QL
                            ErrorInFormula);
 }
 
-void Engine::Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
+void EngineCore::Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
                      QString &OutputValue, qint16 &Digits)
 {
     convertBetweenFormulas(m_solver, m_convertWork, InputElement, InputValue, OutputElement, OutputValue, Digits);
 }
 
-void Engine::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
+void EngineCore::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
                    QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm,
                    qint16 &iUnit, float &MolecularMass, float &Atoms)
 {
@@ -48,36 +48,38 @@ void Engine::Strip(const QString &InputFormula, bool UnitRequired, qint16 Separa
                {ElementPart, Separator, Unit, iElement, Element, EOForm, iUnit, MolecularMass, Atoms});
 }
 
-QString Engine::GetStandardFormat(const QString &) { return {}; }
+QString EngineCore::GetStandardFormat(const QString &) { return {}; }
 
-void Engine::setStandardFormat(const QString &) {}
+void EngineCore::setStandardFormat(const QString &) {}
 
-bool Engine::ShowOutput() const { return m_solver.showOutput(); }
+bool EngineCore::ShowOutput() const { return m_solver.showOutput(); }
 
-void Engine::setShowOutput(bool value) { m_solver.setShowOutput(value); }
+void EngineCore::setShowOutput(bool value) { m_solver.setShowOutput(value); }
 
-void Engine::Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
+void EngineCore::Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits)
 {
     convertWithUnits(m_solver, m_convert2Work, m_units, m_separator, InputFormat, InputValue, OutputFormat, OutputValue, Digits);
 }
 
-QString Engine::Separator() const { return m_separator; }
+QString EngineCore::Separator() const { return m_separator; }
 
-void Engine::setSeparator(const QString &value) { m_separator = value; }
+void EngineCore::setSeparator(const QString &value) { m_separator = value; }
 
-void Engine::GetElementArray() {}
+void EngineCore::GetElementArray() {}
 
-QVariant Engine::Round(const QVariant &luku, qint16 desim) { return roundValue(luku, desim); }
+QVariant EngineCore::Round(const QVariant &luku, qint16 desim) { return roundValue(luku, desim); }
 
-bool Engine::IsInCompound(const QString &Element, const QString &Compound)
+bool EngineCore::IsInCompound(const QString &Element, const QString &Compound)
 {
     return isInCompound(m_solver, Element, Compound);
 }
 
-QList<Finding> Engine::CheckFormula(const QString &formula) { return m_solver.checkFormula(formula); }
+Composition EngineCore::Analyse(const QString &formula, Basis basis) { return m_solver.analyse(formula, basis); }
 
-QList<Finding> Engine::CheckConversion(const QString &inputFormat, const QString &inputValue,
+QList<Finding> EngineCore::CheckFormula(const QString &formula) { return m_solver.checkFormula(formula); }
+
+QList<Finding> EngineCore::CheckConversion(const QString &inputFormat, const QString &inputValue,
                                        const QString &outputFormat)
 {
     return checkConversion(m_solver, m_units, m_separator, inputFormat, inputValue, outputFormat);

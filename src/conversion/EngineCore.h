@@ -7,6 +7,7 @@
 #include "../elements/ElementGrid.h"
 #include "../formula/CompoundSolver.h"
 
+#include <QelCnv/Engine.h>
 #include <QelCnv/Finding.h>
 
 #include <QList>
@@ -28,17 +29,19 @@ private:
 /*!
  * All the computing of the converter, without any widget: the element table
  * and its in-memory copy, the unit table, the report switch and the format
- * separator, and every formula and conversion member. Links QtCore only.
- * Outputs passed by reference keep the caller's values wherever a member does
- * not reach them. Single-threaded; members may call each other (the oxide
- * basis converts, the conversions analyse).
+ * separator, and every formula and conversion member. The public Engine is
+ * its face. Outputs passed by reference keep the caller's values wherever a
+ * member does not reach them. One thread at a time; members may call each
+ * other (the oxide basis converts, the conversions analyse).
  */
-class Engine final : private FormulaConverter {
+class EngineCore final : private FormulaConverter {
 public:
     // Reports go to `report`, or are kept by the engine (reportText()) when null.
-    explicit Engine(ReportSink *report = nullptr);
-    Engine(const Engine &) = delete;
-    Engine &operator=(const Engine &) = delete;
+    explicit EngineCore(ReportSink *report = nullptr);
+    EngineCore(const EngineCore &) = delete;
+    EngineCore &operator=(const EngineCore &) = delete;
+
+    Composition Analyse(const QString &formula, Basis basis);
 
     void SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
                       QString &SimpleCompound);
@@ -73,6 +76,7 @@ public:
     // The report kept by the engine; empty when a sink of the caller's owns it.
     QString reportText() const { return m_storedReport.text(); }
 
+    ElementGrid &F1Data() { return m_elementGrid; }
     const ElementGrid &F1Data() const { return m_elementGrid; }
     const ElementData &elements() const { return m_elements; }
     const UnitTable &units() const { return m_units; }
@@ -88,5 +92,9 @@ private:
     FormulaPair m_convertWork;
     FormulaPair m_convert2Work;
 };
+
+// The core behind a public engine: for the engine's own tests and tools.
+EngineCore &coreOf(Engine &engine);
+const EngineCore &coreOf(const Engine &engine);
 
 } // namespace QelCnv

@@ -56,7 +56,7 @@ void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elem
 
 void CompoundSolver::solve(const QString &compound, Results results, qint16 basis, float &molarMass, bool &error)
 {
-    Composition composition;
+    FormulaCounts composition;
     if (!m_parser.parse(compound, composition)) {
         error = true;
         return;
@@ -96,7 +96,7 @@ void CompoundSolver::recreateLists(Results results, qsizetype size, bool emptyTe
     recreate(results.weightPercent, size);
 }
 
-CompoundSolver::Totals CompoundSolver::sum(const Composition &composition) const
+CompoundSolver::Totals CompoundSolver::sum(const FormulaCounts &composition) const
 {
     Totals totals;
     for (qsizetype k = 0; k < composition.elementSlots.size(); ++k) {
@@ -114,7 +114,7 @@ float CompoundSolver::weightPercent(int slot, float count, float molarMass) cons
     return Checked::toSingle(Checked::divide(mass, molarMass));
 }
 
-void CompoundSolver::fillElementBasis(const Composition &composition, const Totals &totals, Results results)
+void CompoundSolver::fillElementBasis(const FormulaCounts &composition, const Totals &totals, Results results)
 {
     if (!results.elements[0].isNull())
         results.elements[0] = QString();
@@ -127,7 +127,7 @@ void CompoundSolver::fillElementBasis(const Composition &composition, const Tota
             results.elementSlots[k] = qint16(slot);
             results.atoms[k] = count;
             results.weightPercent[k] = weightPercent(slot, count, totals.molarMass);
-            results.atomicPercent[k] = Checked::toSingle(Checked::divide(double(count) * 100.0, totals.atoms));
+            results.atomicPercent[k] = atomicPercent(count, totals);
         }
     } catch (const Error &) {
         // Entries not reached stay as re-created: empty.
@@ -137,7 +137,12 @@ void CompoundSolver::fillElementBasis(const Composition &composition, const Tota
     }
 }
 
-void CompoundSolver::writeReport(const Composition &composition, const Results &results, bool oxideBasis)
+float CompoundSolver::atomicPercent(float count, const Totals &totals)
+{
+    return Checked::toSingle(Checked::divide(double(count) * 100.0, totals.atoms));
+}
+
+void CompoundSolver::writeReport(const FormulaCounts &composition, const Results &results, bool oxideBasis)
 {
     QList<ReportEntry> entries;
     entries.reserve(composition.elementSlots.size());

@@ -3,10 +3,13 @@
 #include "FormulaParser.h"
 #include "Report.h"
 
+#include <QelCnv/Composition.h>
 #include <QelCnv/Finding.h>
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace QelCnv {
 
@@ -54,6 +57,15 @@ public:
      */
     QList<Finding> checkFormula(const QString &formula);
 
+    /*!
+     * The composition of a formula as one value, with its findings from the
+     * same reading: per element the figures SolveCompound gives on the
+     * element basis, and on the oxide basis also those it gives for the
+     * element's oxide. A formula that cannot be solved has no elements.
+     * Writes no report.
+     */
+    Composition analyse(const QString &formula, Basis basis);
+
 private:
     struct Results {
         QList<QString> &elements;
@@ -69,17 +81,44 @@ private:
 
     void solve(const QString &compound, Results results, qint16 basis, float &molarMass, bool &error);
     static void recreateLists(Results results, qsizetype size, bool emptyTexts);
-    Totals sum(const Composition &composition) const;
+    Totals sum(const FormulaCounts &composition) const;
     float weightPercent(int slot, float count, float molarMass) const;
-    void fillElementBasis(const Composition &composition, const Totals &totals, Results results);
-    void fillOxideBasis(const Composition &composition, const Totals &totals, Results results);
-    void writeReport(const Composition &composition, const Results &results, bool oxideBasis);
+    static float atomicPercent(float count, const Totals &totals);
+    // An element's standard oxide: its formula, formula units and weight
+    // percentage from the element's; nothing for an element without an oxide.
+    struct Oxide {
+        QString formula;
+        float units = 0;
+        float weightPercent = 0;
+    };
+    std::optional<Oxide> oxideOf(int slot, float count, float elementPercent);
+    void fillComposition(const FormulaCounts &counts, Basis basis, Composition &result);
+    void fillElementBasis(const FormulaCounts &composition, const Totals &totals, Results results);
+    void fillOxideBasis(const FormulaCounts &composition, const Totals &totals, Results results);
+    void writeReport(const FormulaCounts &composition, const Results &results, bool oxideBasis);
 
     const ElementData &m_elements;
     ReportSink &m_report;
     FormulaConverter *m_converter = nullptr;
     FormulaParser m_parser;
     bool m_showOutput = false;
+};
+
+// Turns a solver's reports off for the length of a check or a value analysis
+// (the oxide basis converts, and conversions analyse) and back on afterwards.
+class ReportsPaused {
+public:
+    explicit ReportsPaused(CompoundSolver &solver) : m_solver(solver), m_showOutput(solver.showOutput())
+    {
+        m_solver.setShowOutput(false);
+    }
+    ~ReportsPaused() { m_solver.setShowOutput(m_showOutput); }
+    ReportsPaused(const ReportsPaused &) = delete;
+    ReportsPaused &operator=(const ReportsPaused &) = delete;
+
+private:
+    CompoundSolver &m_solver;
+    bool m_showOutput;
 };
 
 // The formula of an element's standard oxide for an oxide state above 0:

@@ -109,13 +109,13 @@ private:
 
 } // namespace
 
-bool FormulaParser::parse(const QString &formula, Composition &result, FormulaFindings *findings)
+bool FormulaParser::parse(const QString &formula, FormulaCounts &result, FormulaFindings *findings)
 {
     const FindingsForCall call(m_findings, findings);
     return parseText(formula, result);
 }
 
-bool FormulaParser::parseText(const QString &formula, Composition &result)
+bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
 {
     const Survey look = survey(formula);
     if (look.refused) {
@@ -187,7 +187,7 @@ void FormulaParser::addAmount(int slot, float amount)
     count = Checked::toSingle(double(count) + double(amount));
 }
 
-void FormulaParser::scanElements(QStringView text, Composition &result)
+void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
 {
     m_multiplying.reset(m_pairs.groups.size());
     qsizetype nextOpening = 0;

@@ -16,7 +16,7 @@ class FormulaFindings;
 // What a formula holds: its working text after the hydrate rewrite, and the
 // elements found with their atom counts, in ascending slot order. The working
 // text refers to the parsed formula itself when there was nothing to rewrite.
-struct Composition {
+struct FormulaCounts {
     QString rewritten;
     QStringView workingFormula;
     QVarLengthArray<int, 16> elementSlots;
@@ -43,12 +43,12 @@ class FormulaParser {
 public:
     explicit FormulaParser(const ElementData &elements) : m_elements(elements) {}
 
-    bool parse(const QString &formula, Composition &result, FormulaFindings *findings = nullptr);
+    bool parse(const QString &formula, FormulaCounts &result, FormulaFindings *findings = nullptr);
 
 private:
-    bool parseText(const QString &formula, Composition &result);
+    bool parseText(const QString &formula, FormulaCounts &result);
     void readMultipliers(QStringView text);
-    void scanElements(QStringView text, Composition &result);
+    void scanElements(QStringView text, FormulaCounts &result);
     float readAmount(QStringView text, qsizetype begin, qsizetype run);
     void addAmount(int slot, float amount);
 

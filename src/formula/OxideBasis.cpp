@@ -39,7 +39,7 @@ QString oxideFormula(const QString &symbol, double oxideState)
     return formula;
 }
 
-void CompoundSolver::fillOxideBasis(const Composition &composition, const Totals &totals, Results results)
+void CompoundSolver::fillOxideBasis(const FormulaCounts &composition, const Totals &totals, Results results)
 {
     // Oxygen drops out of the list; the entries behind it move up and the last one stays empty.
     qsizetype k = 0;
@@ -51,20 +51,32 @@ void CompoundSolver::fillOxideBasis(const Composition &composition, const Totals
         const float count = composition.counts[i];
         const float elementPercent = weightPercent(slot, count, totals.molarMass);
         results.weightPercent[k] = elementPercent;
-        const double state = m_elements.oxideState(slot);
-        if (!(state > 0.0))
+        const std::optional<Oxide> oxide = oxideOf(slot, count, elementPercent);
+        if (!oxide)
             continue;
-        const QString &symbol = m_elements.ElementSymbols[slot];
-        const QString oxide = oxideFormula(symbol, state);
-        results.elements[k] = oxide;
+        results.elements[k] = oxide->formula;
         results.elementSlots[k] = qint16(slot);
-        results.atoms[k] = Checked::toSingle(double(count) / oxideAtoms(state).element);
-        QString oxidePercent;
-        qint16 digits = 5;
-        if (m_converter)
-            m_converter->Convert(symbol, NumberText::fromSingle(elementPercent), oxide, oxidePercent, digits);
-        results.weightPercent[k] = NumberText::toSingle(oxidePercent);
+        results.atoms[k] = oxide->units;
+        results.weightPercent[k] = oxide->weightPercent;
     }
+}
+
+std::optional<CompoundSolver::Oxide> CompoundSolver::oxideOf(int slot, float count, float elementPercent)
+{
+    const double state = m_elements.oxideState(slot);
+    if (!(state > 0.0))
+        return std::nullopt;
+    const QString &symbol = m_elements.ElementSymbols[slot];
+    Oxide oxide;
+    oxide.formula = oxideFormula(symbol, state);
+    oxide.units = Checked::toSingle(double(count) / oxideAtoms(state).element);
+    // The oxide's percentage is the element's converted, rounded to 5 decimals and read back.
+    QString oxidePercent;
+    qint16 digits = 5;
+    if (m_converter)
+        m_converter->Convert(symbol, NumberText::fromSingle(elementPercent), oxide.formula, oxidePercent, digits);
+    oxide.weightPercent = NumberText::toSingle(oxidePercent);
+    return oxide;
 }
 
 } // namespace QelCnv

@@ -4,6 +4,8 @@
 
 namespace QelCnv {
 
+ReportSink::~ReportSink() = default;
+
 namespace {
 
 void appendSection(QString &report, QLatin1String heading, const QList<ReportEntry> &entries,

@@ -1,16 +1,11 @@
 #pragma once
 
+#include <QelCnv/ReportSink.h>
+
 #include <QList>
 #include <QString>
 
 namespace QelCnv {
-
-// Receives the text report of each formula analysis made while reports are on.
-class ReportSink {
-public:
-    virtual ~ReportSink() = default;
-    virtual void setReportText(const QString &text) = 0;
-};
 
 // One reported element: its symbol and its atom count.
 struct ReportEntry {

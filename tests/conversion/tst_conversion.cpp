@@ -1,6 +1,10 @@
 // Amounts converted between formulas, and between formulas and units.
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
+
+#include "common/NumberText.h"
 #include "conversion/FormatSplitting.h"
+#include "conversion/FormulaConversion.h"
+#include "conversion/UnitTable.h"
 
 #include <QtTest>
 

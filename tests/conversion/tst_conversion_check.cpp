@@ -1,5 +1,5 @@
 // Why a conversion with units fails or is doubtful: CheckConversion's codes, fields and spans.
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QtTest>
 

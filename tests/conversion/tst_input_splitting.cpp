@@ -1,6 +1,6 @@
 // Labels such as "Fe2O3 %" split into element part, text behind it and unit.
 #include "common/NumberText.h"
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QelCnv/Error.h>
 

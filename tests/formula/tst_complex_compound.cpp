@@ -1,5 +1,5 @@
 // Complex formulas whose groups list alternatives, one simple compound at a time.
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Whether a text is a formula, and whether an element occurs in a compound.
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QelCnv/Error.h>
 

@@ -1,5 +1,5 @@
 // Why a formula fails or is doubtful: codes, severities and spans of CheckFormula.
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The one-pass parser against the word-for-word element scan, on generated formulas.
 #include "LiteralParser.h"
 
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 
 #include "elements/ElementData.h"
 #include "elements/ElementGrid.h"
@@ -81,7 +81,7 @@ private slots:
         for (int round = 0; round < 20000; ++round) {
             const QString formula = randomFormula(random);
             const LiteralResult expected = parseLiterally(elements, formula);
-            Composition actual;
+            FormulaCounts actual;
             LiteralResult::Outcome outcome = LiteralResult::Outcome::Parsed;
             try {
                 if (!parser.parse(formula, actual))

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The numbers the converter's interface gives a meaning of their own.
+namespace QelCnv {
+
+// The control's modes, the panel each shows; any other value shows the grid analysis.
+enum class Mode : qint16 {
+    Converter = 1,    // a value in one formula and unit into another
+    TextAnalysis = 2, // a formula's text report
+    GridAnalysis = 3, // a formula's results table
+};
+
+// The longest formula or text the analysis reads: its positions are 16-bit.
+inline constexpr qsizetype MaxTextLength = 32767;
+
+// Digits -999 ask Convert and Convert2 to choose the decimals from the input value.
+inline constexpr qint16 AutomaticDigits = -999;
+
+// Round answers -999 (a 16-bit integer) for a value it cannot round.
+inline constexpr qint16 RoundingFailed = -999;
+
+} // namespace QelCnv

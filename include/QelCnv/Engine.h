@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QelCnv/Composition.h>
+#include <QelCnv/Constants.h>
+#include <QelCnv/CoreExport.h>
+#include <QelCnv/Error.h>
+#include <QelCnv/Finding.h>
+#include <QelCnv/ReportSink.h>
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QAbstractItemModel;
+
+namespace QelCnv {
+
+class EngineCore;
+
+/*!
+ * The converter's engine without any widget, on QtCore alone: it analyses
+ * formulas and converts amounts between formulas and concentration units,
+ * with the same members, and the same answers bit for bit, as the control
+ * QelCnv::Qel_Converter, which is built on it. Outputs passed by reference
+ * keep the caller's values wherever a member does not reach them; a failure
+ * that reaches the caller is a QelCnv::Error (Strip, and IsCompound on texts
+ * of 32767 characters and more). Number texts follow the default QLocale().
+ *
+ * An engine may be used from any thread, one thread at a time; use one
+ * engine per thread.
+ *
+ * Example:
+ *   QelCnv::Engine engine;
+ *   QString ppm; qint16 digits = 0;
+ *   engine.Convert2("Fe/%", "10", "Fe2O3/ppm", ppm, digits);   // "142974"
+ *   engine.Analyse("CaCO3").molarMass;                          // 100.0869
+ */
+class QELCNV_CORE_EXPORT Engine {
+public:
+    Engine();
+    // Reports go to `report` (not owned) instead of reportText().
+    explicit Engine(ReportSink *report);
+    ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    // The composition of a formula as one value; never throws, writes no report.
+    Composition Analyse(const QString &formula, Basis basis = Basis::Element) const;
+
+    void SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
+                      QString &SimpleCompound);
+    bool IsCompound(const QString &Compound);
+    void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
+                       QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
+                       float &MolecularMass, bool &ErrorInFormula);
+    void Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
+                 QString &OutputValue, qint16 &Digits);
+    void Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
+               QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,
+               float &MolecularMass, float &Atoms);
+    QString GetStandardFormat(const QString &Element);
+    void setStandardFormat(const QString &value);
+    bool ShowOutput() const;
+    void setShowOutput(bool value);
+    void Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
+                  QString &OutputValue, qint16 &Digits);
+    QString Separator() const;
+    void setSeparator(const QString &value);
+    void GetElementArray();
+    QVariant Round(const QVariant &luku, qint16 desim);
+    bool IsInCompound(const QString &Element, const QString &Compound);
+
+    // Why a formula's analysis fails or is doubtful; see Qel_Converter::CheckFormula.
+    QList<Finding> CheckFormula(const QString &formula);
+    // Why a Convert2 request fails or is doubtful; see Qel_Converter::CheckConversion.
+    QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
+                                   const QString &outputFormat);
+
+    // The text report of the last analysis made while ShowOutput was true
+    // (empty when a report sink of the caller's receives the reports).
+    QString reportText() const;
+
+    // The element table as a read-only table model (symbols, names, atomic
+    // weights, oxide states and further properties, one row per element).
+    QAbstractItemModel *elementTable() const;
+
+private:
+    friend EngineCore &coreOf(Engine &engine);
+    std::unique_ptr<EngineCore> d;
+};
+
+} // namespace QelCnv
