@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/Engine.h"
+#include <QelCnv/Engine.h>
 #include "common/NumberText.h"
 
 #include <QStringList>
