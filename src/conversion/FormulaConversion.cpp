@@ -22,7 +22,8 @@ constexpr qint16 kAutomaticDigits = -999;
 int decimalExponent(double value)
 {
     char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
     const char *exponent = std::find(text, written.ptr, 'e') + 1;
     int result = 0;
     std::from_chars(*exponent == '+' ? exponent + 1 : exponent, written.ptr, result);
