@@ -72,6 +72,12 @@ public:
     QVariant Round(const QVariant &luku, qint16 desim);
     bool IsInCompound(const QString &Element, const QString &Compound);
 
+    // The single-precision factor Convert2 multiplies an amount by for these
+    // formats under the current separator (formula factor times the ratio of
+    // the units); NaN where Convert2 answers "0" whatever the amount. Writes no
+    // report. Example: ("Fe/%", "Fe2O3/ppm") -> 14297.45.
+    float ConversionFactor(const QString &inputFormat, const QString &outputFormat);
+
     // Why a formula's analysis fails or is doubtful; see Qel_Converter::CheckFormula.
     QList<Finding> CheckFormula(const QString &formula);
     // Why a Convert2 request fails or is doubtful; see Qel_Converter::CheckConversion.

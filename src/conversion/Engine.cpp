@@ -71,6 +71,11 @@ QVariant Engine::Round(const QVariant &luku, qint16 desim) { return d->Round(luk
 
 bool Engine::IsInCompound(const QString &Element, const QString &Compound) { return d->IsInCompound(Element, Compound); }
 
+float Engine::ConversionFactor(const QString &inputFormat, const QString &outputFormat)
+{
+    return d->ConversionFactor(inputFormat, outputFormat);
+}
+
 QList<Finding> Engine::CheckFormula(const QString &formula) { return d->CheckFormula(formula); }
 
 QList<Finding> Engine::CheckConversion(const QString &inputFormat, const QString &inputValue,

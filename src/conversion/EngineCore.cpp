@@ -9,6 +9,8 @@
 #include "../formula/ComplexCompound.h"
 #include "../formula/CompoundTests.h"
 
+#include <limits>
+
 namespace QelCnv {
 
 EngineCore::EngineCore(ReportSink *report)
@@ -76,6 +78,17 @@ bool EngineCore::IsInCompound(const QString &Element, const QString &Compound)
 }
 
 Composition EngineCore::Analyse(const QString &formula, Basis basis) { return m_solver.analyse(formula, basis); }
+
+float EngineCore::ConversionFactor(const QString &inputFormat, const QString &outputFormat)
+{
+    const ReportsPaused paused(m_solver);
+    try {
+        return combinedFactor(m_solver, m_convert2Work, m_units, m_separator, inputFormat, outputFormat)
+            .value_or(std::numeric_limits<float>::quiet_NaN());
+    } catch (const Error &) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+}
 
 QList<Finding> EngineCore::CheckFormula(const QString &formula) { return m_solver.checkFormula(formula); }
 

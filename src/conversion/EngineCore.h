@@ -69,6 +69,7 @@ public:
 
     // Why a formula's analysis fails or is doubtful; no state changes, no report.
     QList<Finding> CheckFormula(const QString &formula);
+    float ConversionFactor(const QString &inputFormat, const QString &outputFormat);
     // Why a Convert2 request under the current separator fails or is doubtful; no state changes, no report.
     QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
                                    const QString &outputFormat);

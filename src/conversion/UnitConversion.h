@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace QelCnv {
 
 class CompoundSolver;
@@ -22,6 +24,12 @@ struct UnitTable;
 bool convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable &units, const QString &separator,
                       const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits);
+
+// The factor convertWithUnits() multiplies the amount by (formula factor
+// times the ratio of the units, in single precision); nothing when no
+// conversion can be made. Throws what the analysis of the formulas throws.
+std::optional<float> combinedFactor(CompoundSolver &solver, FormulaPair &work, const UnitTable &units,
+                                    const QString &separator, const QString &InputFormat, const QString &OutputFormat);
 
 // A format split as the conversion splits it: at `separator`, or by the unit
 // suffix when the separator is "?" (the output side then falls back to the
