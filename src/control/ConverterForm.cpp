@@ -71,7 +71,7 @@ void ConverterForm::fillLists()
     m_widgets.cmbDigits->clear();
     for (int digits = -2; digits <= 10; ++digits)
         m_widgets.cmbDigits->addItem(QString::number(digits));
-    m_widgets.cmbDigits->addItem(QStringLiteral("-999"));
+    m_widgets.cmbDigits->addItem(QString::number(AutomaticDigits));
 }
 
 void ConverterForm::setMode(qint16 mode)
@@ -85,16 +85,18 @@ void ConverterForm::ApplyMode(qint16 mode)
     m_mode = mode;
     if (mode >= 1 && mode <= 3)
         m_widgets.optMode[mode - 1]->setChecked(true);
-    const int panel = mode == 1 || mode == 2 ? mode : 3;
-    QGroupBox *shown = panel == 1 ? m_widgets.Frame1 : panel == 2 ? m_widgets.Frame2 : m_widgets.Frame3;
+    const Mode panel = panelOf(mode);
+    QGroupBox *shown = panel == Mode::Converter  ? m_widgets.Frame1
+                     : panel == Mode::TextAnalysis ? m_widgets.Frame2
+                                                  : m_widgets.Frame3;
     shown->show();
     for (QGroupBox *frame : {m_widgets.Frame1, m_widgets.Frame2, m_widgets.Frame3}) {
         if (frame != shown)
             frame->hide();
     }
-    m_widgets.cmdSolve->setDefault(panel == 1);
-    m_widgets.cmdSolve1->setDefault(panel == 2);
-    m_widgets.cmdSolve3->setDefault(panel == 3);
+    m_widgets.cmdSolve->setDefault(panel == Mode::Converter);
+    m_widgets.cmdSolve1->setDefault(panel == Mode::TextAnalysis);
+    m_widgets.cmdSolve3->setDefault(panel == Mode::GridAnalysis);
 }
 
 void ConverterForm::optMode_Click(int)

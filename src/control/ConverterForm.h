@@ -34,6 +34,11 @@ public:
     const FormWidgets &widgets() const { return m_widgets; }
 
     qint16 mode() const { return m_mode; }
+    // The panel a mode shows: every value other than 1 and 2 shows the grid analysis.
+    static Mode panelOf(qint16 mode)
+    {
+        return mode == qint16(Mode::Converter) || mode == qint16(Mode::TextAnalysis) ? Mode(mode) : Mode::GridAnalysis;
+    }
     // Stores the mode and shows its panel; a mode other than 1 and 2 shows the grid panel.
     void setMode(qint16 mode);
 

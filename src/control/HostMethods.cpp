@@ -13,15 +13,15 @@ namespace QelCnv {
 
 void ConverterForm::SetData(const QString &Formula)
 {
-    switch (m_mode) {
-    case 1:
+    switch (Mode(m_mode)) {
+    case Mode::Converter:
         m_widgets.txtCompIn->setText(Formula);
         break;
-    case 2:
+    case Mode::TextAnalysis:
         m_widgets.txtOtp->clear();
         m_widgets.txtOtp->setPlainText(Formula);
         break;
-    case 3:
+    case Mode::GridAnalysis:
         m_widgets.txtC3->setText(Formula);
         break;
     default:
@@ -31,14 +31,14 @@ void ConverterForm::SetData(const QString &Formula)
 
 void ConverterForm::Calculate()
 {
-    switch (m_mode) {
-    case 1:
+    switch (Mode(m_mode)) {
+    case Mode::Converter:
         m_converterPanel.cmdSolve_Click();
         break;
-    case 2:
+    case Mode::TextAnalysis:
         m_textPanel.cmdSolve1_Click();
         break;
-    case 3:
+    case Mode::GridAnalysis:
         m_gridPanel.cmdSolve3_Click();
         break;
     default:
@@ -51,9 +51,9 @@ void ConverterForm::Copy()
     QClipboard *clipboard = QGuiApplication::clipboard();
     skipOnFailure([&] { clipboard->clear(); });
     skipOnFailure([&] {
-        if (m_mode == 1)
+        if (m_mode == qint16(Mode::Converter))
             clipboard->setText(m_widgets.txtCOut->text());
-        else if (m_mode == 2)
+        else if (m_mode == qint16(Mode::TextAnalysis))
             clipboard->setText(m_report.text());
         else
             m_gridMenu.mnuCopy_Click();

@@ -3,6 +3,8 @@
 #include "Rounding.h"
 
 #include "../common/Checked.h"
+
+#include <QelCnv/Constants.h>
 #include "../common/NumberText.h"
 #include "../elements/ElementData.h"
 #include "../formula/CompoundSolver.h"
@@ -14,7 +16,6 @@ namespace QelCnv {
 
 namespace {
 
-constexpr qint16 kAutomaticDigits = -999;
 
 // The power of ten of the first significant digit, as the value's fifteen-digit
 // text shows it: 0.001234 -> -3, 0.001 -> -3, 12345.6 -> 4. Read from the
@@ -82,7 +83,7 @@ QString multipliedText(const NumberText::Format &format, const QString &amount, 
 
 void roundToDigits(const NumberText::Format &format, const QString &inputValue, QString &outputValue, qint16 &digits)
 {
-    if (digits != kAutomaticDigits) {
+    if (digits != AutomaticDigits) {
         outputValue = roundedText(roundValue(outputValue, digits, format), format);
         return;
     }

@@ -1,6 +1,8 @@
 #include "Rounding.h"
 
 #include "../common/Checked.h"
+
+#include <QelCnv/Constants.h>
 #include "../common/NumberText.h"
 
 #include <cmath>
@@ -9,7 +11,6 @@ namespace QelCnv {
 
 namespace {
 
-constexpr qint16 kRoundFailed = -999;
 
 float toSingle(const QVariant &value, const NumberText::Format &format)
 {
@@ -51,7 +52,7 @@ QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format
         const float scaled = Checked::toSingle(scale * double(x) + 0.5);
         return QVariant::fromValue(Checked::toSingle(Checked::divide(std::floor(double(scaled)), scale)));
     } catch (const Error &) {
-        return QVariant::fromValue(kRoundFailed);
+        return QVariant::fromValue(RoundingFailed);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "../common/Checked.h"
 
+#include <QelCnv/Constants.h>
+
 namespace QelCnv {
 
 namespace {
@@ -88,7 +90,7 @@ void reportOn(CompoundSolver &solver, const QString &formula)
 
 std::optional<ComplexAlternatives> ComplexAlternatives::read(const QString &text)
 {
-    if (text.size() > 32767)
+    if (text.size() > MaxTextLength)
         Checked::fail(Error::Code::Overflow);
     ComplexAlternatives alternatives(text);
     if (!pairBrackets(text, alternatives.m_pairs))

@@ -5,6 +5,7 @@
 
 #include "../common/NumberText.h"
 
+#include <QelCnv/Constants.h>
 #include <QelCnv/Error.h>
 #include "../common/FindingList.h"
 
@@ -104,9 +105,9 @@ void FormulaFindings::addAlternativesOrRefusedComma()
 void FormulaFindings::tooLong(qsizetype length)
 {
     const QString message = length == m_formula.size()
-        ? QStringLiteral("The formula has %1 characters; at most 32767 can be analysed.").arg(length)
+        ? QStringLiteral("The formula has %1 characters; at most %2 can be analysed.").arg(length).arg(MaxTextLength)
         : QStringLiteral("With its hydrate water written out the formula has %1 characters; "
-                         "at most 32767 can be analysed.").arg(length);
+                         "at most %2 can be analysed.").arg(length).arg(MaxTextLength);
     add(Finding::Severity::Error, "too-long", {-1, 0}, message);
 }
 

@@ -8,6 +8,8 @@
 #include "../common/NumberText.h"
 #include "../elements/ElementData.h"
 
+#include <QelCnv/Constants.h>
+
 #include <algorithm>
 
 namespace QelCnv {
@@ -15,8 +17,6 @@ namespace QelCnv {
 using namespace FormulaChars;
 
 namespace {
-
-constexpr qsizetype kMaxFormulaLength = 32767;
 
 // What one look over the text tells: whether it is refused, holds hydrate marks or brackets.
 struct Survey {
@@ -123,7 +123,7 @@ bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
             m_findings->refusedCharacters();
         return false;
     }
-    if (formula.size() > kMaxFormulaLength) {
+    if (formula.size() > MaxTextLength) {
         if (m_findings)
             m_findings->tooLong(formula.size());
         Checked::fail(Error::Code::Overflow);
@@ -138,7 +138,7 @@ bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
     }
     result.workingFormula = look.hydrate ? QStringView(result.rewritten) : QStringView(formula);
     const QStringView text = result.workingFormula;
-    if (text.size() > kMaxFormulaLength) {
+    if (text.size() > MaxTextLength) {
         if (m_findings)
             m_findings->tooLong(text.size());
         Checked::fail(Error::Code::Overflow);
