@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   poppler-utils fonts-dejavu-core bodr
   xvfb xauth
+  libcsv-dev python3-pandas time
 )
 
 missing=()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "AnalysisWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace QelCnv::Cli {
+
+struct AnalyseOptions {
+    QStringList files; // "-" or none: standard input
+    std::optional<QString> column;
+    bool oxides = false;
+    AnalysisFormat format = AnalysisFormat::Csv;
+};
+
+// `qelcnv-cli analyse`: the composition of every formula. Answers the exit
+// status: 0 all solved, 1 a formula has an error, 2 an input could not be read.
+int runAnalyse(const AnalyseOptions &options);
+
+} // namespace QelCnv::Cli

@@ -1,0 +1,162 @@
+#include "TableConversion.h"
+
+#include "BlockConverter.h"
+#include "CsvCell.h"
+#include "Diagnostic.h"
+
+#include <memory>
+
+namespace QelCnv::Cli {
+
+namespace {
+
+constexpr size_t kBlockBytes = size_t(1) << 20;
+constexpr size_t kBlockRows = 16384;
+
+using Status = CsvRecordReader::Status;
+
+} // namespace
+
+bool TableConversion::readHeader(QStringList &header, const QString &fileName)
+{
+    for (;;) {
+        const Status status = m_reader.next();
+        if (status == Status::BlankLine) {
+            m_leadingBlankLines += m_reader.record().raw;
+            continue;
+        }
+        if (status == Status::End)
+            writeError(toolLine(QStringLiteral("%1: holds no header line").arg(fileName)));
+        if (status != Status::Record) {
+            reportBrokenInput(status, fileName);
+            return false;
+        }
+        for (size_t i = 0; i < m_reader.fieldCount(); ++i) {
+            const std::string_view cell = m_reader.field(i);
+            header.append(QString::fromUtf8(cell.data(), qsizetype(cell.size())));
+        }
+        return true;
+    }
+}
+
+void TableConversion::writeHeader(const ConversionJob &job)
+{
+    const CsvRecordReader::Record &record = m_reader.record();
+    std::string line = m_leadingBlankLines;
+    line += record.raw.substr(0, record.contentLength);
+    for (const ColumnConversion &conversion : job.plan) {
+        line += job.delimiter;
+        appendCell(line, conversion.targetText.toStdString(), job.delimiter);
+    }
+    line += record.terminator();
+    m_out.write(line);
+}
+
+void TableConversion::addRow(RowBlock &block, const ConversionJob &job, bool blank)
+{
+    const CsvRecordReader::Record &record = m_reader.record();
+    RowBlock::Row row;
+    row.rawOffset = block.raw.size();
+    row.contentLength = uint32_t(record.contentLength);
+    row.terminatorLength = uint32_t(record.raw.size() - record.contentLength);
+    row.line = record.line;
+    row.fieldCount = blank ? 0 : uint32_t(m_reader.fieldCount());
+    block.raw += record.raw;
+    block.rows.push_back(row);
+    for (const qsizetype column : job.sourceColumns) {
+        const std::string_view cell = blank ? std::string_view() : m_reader.field(size_t(column));
+        block.cells.push_back({uint32_t(block.cellText.size()), uint32_t(cell.size())});
+        block.cellText += cell;
+    }
+}
+
+Status TableConversion::fillBlock(RowBlock &block, const ConversionJob &job)
+{
+    while (block.raw.size() < kBlockBytes && block.rows.size() < kBlockRows) {
+        const Status status = m_reader.next();
+        if (status != Status::Record && status != Status::BlankLine)
+            return status;
+        addRow(block, job, status == Status::BlankLine);
+    }
+    return Status::Record;
+}
+
+bool TableConversion::writeBlock(std::unique_ptr<RowBlock> block, BlockPipeline &pipeline)
+{
+    if (!block->messages.empty()) {
+        m_progress.clear();
+        m_out.flush();
+        writeError(block->messages);
+    }
+    m_out.write(block->output);
+    m_anyFailed = m_anyFailed || block->anyFailed;
+    const bool goOn = !block->stopped;
+    pipeline.recycle(std::move(block));
+    return goOn;
+}
+
+int TableConversion::run(ConversionJob &job, int jobs)
+{
+    job.indexSources();
+    job.headerWidth = m_reader.fieldCount();
+    job.delimiter = m_reader.delimiter();
+    writeHeader(job);
+
+    const int workers = jobs > 1 ? jobs : 0;
+    BlockPipeline pipeline(workers, size_t(2 * jobs + 2), [&job] {
+        auto converter = std::make_shared<BlockConverter>(job);
+        return [converter](RowBlock &block) { converter->convert(block); };
+    });
+    Status status = Status::Record;
+    bool stopped = false;
+    while (status == Status::Record && !stopped) {
+        std::unique_ptr<RowBlock> block = pipeline.emptyBlock();
+        status = fillBlock(*block, job);
+        m_rows += int64_t(block->rows.size());
+        if (pipeline.full())
+            stopped = !writeBlock(pipeline.takeNext(true), pipeline);
+        if (!block->rows.empty() && !stopped)
+            pipeline.submit(std::move(block));
+        while (!stopped) {
+            std::unique_ptr<RowBlock> done = pipeline.takeNext(false);
+            if (!done)
+                break;
+            stopped = !writeBlock(std::move(done), pipeline);
+        }
+        m_progress.update(m_reader.bytesRead(), m_rows);
+    }
+    while (!stopped) {
+        std::unique_ptr<RowBlock> done = pipeline.takeNext(true);
+        if (!done)
+            break;
+        stopped = !writeBlock(std::move(done), pipeline);
+    }
+    return finalStatus(status, stopped, job);
+}
+
+int TableConversion::finalStatus(Status status, bool stopped, const ConversionJob &job)
+{
+    m_out.flush();
+    m_progress.clear();
+    if (stopped)
+        return 1;
+    if (status == Status::UnterminatedQuote || status == Status::ReadFailed) {
+        reportBrokenInput(status, job.fileName);
+        return 2;
+    }
+    return m_anyFailed || m_out.failed() ? 1 : 0;
+}
+
+void TableConversion::reportBrokenInput(Status status, const QString &fileName)
+{
+    if (status == Status::UnterminatedQuote) {
+        const auto [line, field] = m_reader.unterminatedQuote();
+        writeError(diagnosticLine(fileName, line, field,
+                                  QStringLiteral("The quote that opens field %1 is never closed; the table ends "
+                                                 "before this record.").arg(field)));
+    } else if (status == Status::ReadFailed) {
+        writeError(toolLine(QStringLiteral("%1: %2").arg(fileName, m_reader.errorString())));
+    }
+}
+
+} // namespace QelCnv::Cli

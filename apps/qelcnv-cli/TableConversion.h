@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BlockPipeline.h"
+#include "ConversionJob.h"
+#include "CsvRecordReader.h"
+#include "OutputWriter.h"
+#include "ProgressBar.h"
+
+#include <cstdint>
+
+namespace QelCnv::Cli {
+
+/*!
+ * One conversion run over an open table: the header with the appended target
+ * labels, then the rows in blocks through the pipeline, written in input order.
+ */
+class TableConversion {
+public:
+    TableConversion(CsvRecordReader &reader, OutputWriter &out, ProgressBar &progress)
+        : m_reader(reader), m_out(out), m_progress(progress)
+    {
+    }
+
+    // Reads up to the header and answers its cells; false, with a message on
+    // standard error, when the input holds none.
+    bool readHeader(QStringList &header, const QString &fileName);
+    // Writes the header with the targets' labels, then converts every row; answers the exit status.
+    int run(ConversionJob &job, int jobs);
+
+private:
+    void writeHeader(const ConversionJob &job);
+    CsvRecordReader::Status fillBlock(RowBlock &block, const ConversionJob &job);
+    void addRow(RowBlock &block, const ConversionJob &job, bool blank);
+    // Writes a converted block; false when it ends the run.
+    bool writeBlock(std::unique_ptr<RowBlock> block, BlockPipeline &pipeline);
+    int finalStatus(CsvRecordReader::Status status, bool stopped, const ConversionJob &job);
+    // Tells why the input ended before its end: an unterminated quote or a failed read.
+    void reportBrokenInput(CsvRecordReader::Status status, const QString &fileName);
+
+    CsvRecordReader &m_reader;
+    OutputWriter &m_out;
+    ProgressBar &m_progress;
+    std::string m_leadingBlankLines;
+    int64_t m_rows = 0;
+    bool m_anyFailed = false;
+};
+
+} // namespace QelCnv::Cli

@@ -1,0 +1,34 @@
+// qelcnv-cli: analyses formulas and converts columns of tables from the command line.
+#include "AnalyseCommand.h"
+#include "CommandLine.h"
+#include "ConvertCommand.h"
+#include "Diagnostic.h"
+#include "OutputWriter.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <thread>
+
+int main(int argc, char *argv[])
+{
+    using namespace QelCnv::Cli;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    const Command command = parseCommandLine(arguments, cores);
+    switch (command.kind) {
+    case Command::Kind::Analyse:
+        return runAnalyse(command.analyse);
+    case Command::Kind::Convert:
+        return runConvert(command.convert);
+    case Command::Kind::Help:
+        writeError(command.message.toStdString());
+        return 0;
+    case Command::Kind::Invalid:
+        break;
+    }
+    writeError(toolLine(command.message) + usageText().toStdString());
+    return 2;
+}
