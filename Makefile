@@ -40,6 +40,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQELCNV_BUILD_BENCH=ON -DQELCNV_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) --target qelcnv_bench
 	$(BENCH_BUILD)/bench/qelcnv_bench $(ARGS)
+	bash bench/cli/compare_pandas.sh $(BENCH_BUILD)
 
 # Every fuzz target of the engine for FUZZ_SECONDS each, two at a time.
 fuzz: deps

@@ -117,9 +117,8 @@ CsvRecordReader::Status CsvRecordReader::completeRecord(std::string_view lastSeg
         m_record.raw = lastSegment;
     }
     const std::string_view raw = m_record.raw;
-    m_record.contentLength = raw.size();
-    while (m_record.contentLength > 0 && (raw[m_record.contentLength - 1] == '\n' || raw[m_record.contentLength - 1] == '\r'))
-        --m_record.contentLength;
+    const size_t contentEnd = raw.find_last_not_of("\r\n");
+    m_record.contentLength = contentEnd == std::string_view::npos ? 0 : contentEnd + 1;
     m_record.line = m_recordLine;
     m_clearBeforeNext = true;
     return m_rowEnded ? Status::Record : Status::BlankLine;

@@ -103,6 +103,20 @@ private slots:
         QCOMPARE(run.out.split('\n')[1].split(',')[1].toFloat(), expected);
     }
 
+    // A named locale gives its own decimal mark; a name Qt does not know is refused.
+    void localeNamesTheMark()
+    {
+        const QByteArray table("Probe;Fe2O3 %\nP1;12,5\nP2;0,25\n");
+        const Run comma = runTool({"convert", "--quiet", "--decimal-comma", "--to", "Fe %"}, table);
+        const Run german = runTool({"convert", "--quiet", "--locale", "de_AT", "--to", "Fe %"}, table);
+        QCOMPARE(german.status, 0);
+        QCOMPARE(german.out, comma.out);
+        QVERIFY(german.out.contains("P1;12,5;8,742819\n"));
+        const Run unknown = runTool({"convert", "--locale", "xx_bogus", "--to", "Fe %"}, table);
+        QCOMPARE(unknown.status, 2);
+        QCOMPARE(unknown.out, QByteArray());
+    }
+
     // Each JSON line reads back as the engine's composition, the oxide basis included.
     void jsonLinesReadBack()
     {
