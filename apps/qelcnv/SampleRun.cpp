@@ -61,6 +61,36 @@ bool saveScreenshot(QWidget &window, const QDir &folder, const QString &name)
     return true;
 }
 
+// One panel worked on one input: what it shows and its status line are printed, a PNG saved.
+struct Sample {
+    qint16 mode;
+    const char *heading;
+    const char *formula;
+    const char *converterOutput; // the converter's output formula, mode 1 only
+    const char *png;
+};
+
+// Each panel once on an input it answers soundly, and once on one it explains.
+constexpr Sample kSamples[] = {
+    {1, "View 1, converter: 10 % Fe as ppm Fe2O3", "Fe", "Fe2O3", "view1-converter.png"},
+    {2, "View 2, text analysis of CuSO4*5H2O", "CuSO4*5H2O", nullptr, "view2-text-analysis.png"},
+    {3, "View 3, grid analysis of CaCO3", "CaCO3", nullptr, "view3-grid-analysis.png"},
+    {1, "View 1, converter: 10 % Fe2O3 as ppm SiO2", "Fe2O3", "SiO2", "view1-converter-why.png"},
+    {2, "View 2, text analysis of (Mg,Fe)2SiO4", "(Mg,Fe)2SiO4", nullptr, "view2-text-analysis-why.png"},
+    {3, "View 3, grid analysis of CuSO4.5H2O", "CuSO4.5H2O", nullptr, "view3-grid-analysis-why.png"},
+};
+
+bool runSample(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &folder, const Sample &sample)
+{
+    static const char *const statusLines[] = {"lblStatus1", "lblStatus2", "lblStatus3"};
+    converter.setMode(sample.mode);
+    if (sample.converterOutput)
+        formControl<QLineEdit>(converter, "txtCompOut").setText(QLatin1String(sample.converterOutput));
+    printPanel(QLatin1String(sample.heading), solveAndCopy(converter, QLatin1String(sample.formula)));
+    printStatus(converter, statusLines[sample.mode - 1]);
+    return saveScreenshot(window, folder, QLatin1String(sample.png));
+}
+
 } // namespace
 
 int runSamples(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &folder)
@@ -70,48 +100,13 @@ int runSamples(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &fo
         return 1;
     }
     window.show();
-    bool saved = true;
-
+    // The converter's other inputs, which SetData leaves to the host.
     converter.setMode(1);
     formControl<QLineEdit>(converter, "txtCIn").setText(QStringLiteral("10"));
-    formControl<QLineEdit>(converter, "txtCompOut").setText(QStringLiteral("Fe2O3"));
     formControl<QComboBox>(converter, "cmbUnitOut").setCurrentText(QStringLiteral("ppm"));
-    const QString converted = solveAndCopy(converter, QStringLiteral("Fe"));
-    printPanel(QStringLiteral("View 1, converter: 10 % Fe as ppm Fe2O3"), converted);
-    printStatus(converter, "lblStatus1");
-    saved &= saveScreenshot(window, folder, QStringLiteral("view1-converter.png"));
-
-    converter.setMode(2);
-    printPanel(QStringLiteral("View 2, text analysis of CuSO4*5H2O"),
-               solveAndCopy(converter, QStringLiteral("CuSO4*5H2O")));
-    printStatus(converter, "lblStatus2");
-    saved &= saveScreenshot(window, folder, QStringLiteral("view2-text-analysis.png"));
-
-    converter.setMode(3);
-    printPanel(QStringLiteral("View 3, grid analysis of CaCO3"), solveAndCopy(converter, QStringLiteral("CaCO3")));
-    printStatus(converter, "lblStatus3");
-    saved &= saveScreenshot(window, folder, QStringLiteral("view3-grid-analysis.png"));
-
-    // The same panels when the answer fails or is doubtful: the status line says why.
-    converter.setMode(1);
-    formControl<QLineEdit>(converter, "txtCompOut").setText(QStringLiteral("SiO2"));
-    printPanel(QStringLiteral("View 1, converter: 10 % Fe2O3 as ppm SiO2"),
-               solveAndCopy(converter, QStringLiteral("Fe2O3")));
-    printStatus(converter, "lblStatus1");
-    saved &= saveScreenshot(window, folder, QStringLiteral("view1-converter-why.png"));
-
-    converter.setMode(2);
-    printPanel(QStringLiteral("View 2, text analysis of (Mg,Fe)2SiO4"),
-               solveAndCopy(converter, QStringLiteral("(Mg,Fe)2SiO4")));
-    printStatus(converter, "lblStatus2");
-    saved &= saveScreenshot(window, folder, QStringLiteral("view2-text-analysis-why.png"));
-
-    converter.setMode(3);
-    printPanel(QStringLiteral("View 3, grid analysis of CuSO4.5H2O"),
-               solveAndCopy(converter, QStringLiteral("CuSO4.5H2O")));
-    printStatus(converter, "lblStatus3");
-    saved &= saveScreenshot(window, folder, QStringLiteral("view3-grid-analysis-why.png"));
-
+    bool saved = true;
+    for (const Sample &sample : kSamples)
+        saved &= runSample(converter, window, folder, sample);
     out() << "Screenshots are in " << folder.absolutePath() << Qt::endl;
     return saved ? 0 : 1;
 }
