@@ -56,6 +56,25 @@ BENCHMARK(BM_SolveCompoundFreshLists);
 void BM_SolveCompoundOxideBasis(benchmark::State &state) { solveTypicalFormulas(state, 1, false); }
 BENCHMARK(BM_SolveCompoundOxideBasis);
 
+// The value analysis with its findings, as the grid panel and the tools make it.
+void analyseTypicalFormulas(benchmark::State &state, QelCnv::Basis basis)
+{
+    Engine engine;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const QelCnv::Composition composition = engine.Analyse(kTypicalFormulas[i], basis);
+        benchmark::DoNotOptimize(composition.molarMass);
+        i = (i + 1) % kTypicalFormulas.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Analyse(benchmark::State &state) { analyseTypicalFormulas(state, QelCnv::Basis::Element); }
+BENCHMARK(BM_Analyse);
+
+void BM_AnalyseOxideBasis(benchmark::State &state) { analyseTypicalFormulas(state, QelCnv::Basis::Oxide); }
+BENCHMARK(BM_AnalyseOxideBasis);
+
 void BM_SolveCompoundReport(benchmark::State &state)
 {
     Engine engine;
