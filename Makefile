@@ -41,6 +41,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) --target qelcnv_bench
 	$(BENCH_BUILD)/bench/qelcnv_bench $(ARGS)
 	bash bench/cli/compare_pandas.sh $(BENCH_BUILD)
+	cmake --build $(BENCH_BUILD) --target qelcnv_python && PYTHONPATH=$(BENCH_BUILD)/python /usr/bin/python3 bench/python/bench_convert.py
 
 # Every fuzz target of the engine for FUZZ_SECONDS each, two at a time.
 fuzz: deps

@@ -1,0 +1,177 @@
+"""QelCnv's engine in Python: formulas analysed, amounts converted between
+formulas and concentration units ("%", "ppm", "ppb", "g/l").
+
+Number texts are read and written with "." whatever the locale.
+``qelcnv.pandas`` and ``qelcnv.dask`` convert the label columns of data frames.
+"""
+
+from dataclasses import dataclass, field
+from typing import List
+
+import numpy as np
+
+from . import _core
+from ._values import prepare
+
+__all__ = [
+    "Finding", "Element", "Composition", "FormulaError", "ConversionError", "ConversionWarning",
+    "analyse", "convert", "check_formula", "check_conversion",
+]
+
+AUTOMATIC_DIGITS = -999
+
+
+@dataclass(frozen=True)
+class Finding:
+    """Why an answer failed or is doubtful: severity "error" or "warning", a
+    code, the span (0-based position and length in UTF-16 code units, -1 and 0
+    for the whole input), a sentence and the argument it is about."""
+
+    severity: str
+    code: str
+    position: int
+    length: int
+    message: str
+    field: str
+
+    def to_dict(self):
+        """The finding as the command-line tool writes it in JSON lines (no field)."""
+        return {"severity": self.severity, "code": self.code, "position": self.position,
+                "length": self.length, "message": self.message}
+
+
+@dataclass(frozen=True)
+class Element:
+    """One element of a composition; oxide and oxide_weight_percent on the oxide basis only."""
+
+    symbol: str
+    atoms: float
+    atomic_percent: float
+    weight_percent: float
+    oxide: str = ""
+    oxide_weight_percent: float = 0.0
+    _oxides: bool = field(default=False, repr=False, compare=False)
+
+    def to_dict(self):
+        """The element as the command-line tool writes it in JSON lines."""
+        d = {"symbol": self.symbol, "atoms": self.atoms, "atomic_percent": self.atomic_percent,
+             "weight_percent": self.weight_percent}
+        if self._oxides:
+            d["oxide"] = self.oxide
+            d["oxide_weight_percent"] = self.oxide_weight_percent
+        return d
+
+
+@dataclass(frozen=True)
+class Composition:
+    """What a formula holds: the formula as given, its molar mass, its elements
+    in ascending atomic number and the findings."""
+
+    formula: str
+    molar_mass: float
+    elements: List[Element]
+    findings: List[Finding]
+
+    def to_dict(self):
+        """The object ``qelcnv-cli analyse --format jsonl`` writes for the formula."""
+        return {"formula": self.formula, "molar_mass": self.molar_mass,
+                "elements": [e.to_dict() for e in self.elements],
+                "findings": [f.to_dict() for f in self.findings]}
+
+
+class FormulaError(ValueError):
+    """A formula that cannot be solved; ``findings`` tells why."""
+
+    def __init__(self, message, findings):
+        super().__init__(message)
+        self.findings = findings
+
+
+class ConversionError(ValueError):
+    """A conversion that cannot be made; ``findings`` tells why."""
+
+    def __init__(self, message, findings):
+        super().__init__(message)
+        self.findings = findings
+
+
+class ConversionWarning(UserWarning):
+    """Cells of a data frame that could not be converted and became NaN."""
+
+
+def _findings(tuples):
+    return [Finding(*t) for t in tuples]
+
+
+def _first_error(findings, fallback):
+    return next((f.message for f in findings if f.severity == "error"), fallback)
+
+
+def analyse(formula, oxides=False):
+    """The composition of `formula` (per element, or with ``oxides=True`` on the
+    oxide basis). Raises FormulaError for a formula with an error."""
+    name, molar_mass, elements, findings = _core.analyse(formula, bool(oxides))
+    findings = _findings(findings)
+    if any(f.severity == "error" for f in findings):
+        raise FormulaError(_first_error(findings, "The formula cannot be solved."), findings)
+    return Composition(name, molar_mass, [Element(*e, _oxides=bool(oxides)) for e in elements], findings)
+
+
+def check_formula(text):
+    """Why the formula `text` fails or is doubtful: a list of Finding, empty when all is well."""
+    return _findings(_core.check_formula(text))
+
+
+def _value_text(value):
+    if isinstance(value, str):
+        return value
+    return repr(float(value))
+
+
+def check_conversion(source, value, target):
+    """Why converting `value` (a number, or a text read with ".") from the label
+    `source` ("Fe2O3 %") to the label `target` fails or is doubtful: a list of
+    Finding with spans on the labels and the value as given."""
+    findings = []
+    for label, name in ((source, "inputFormat"), (target, "outputFormat")):
+        if _core.label_format(label) is None:
+            findings.append(Finding("error", "not-a-label", 0, len(label.encode("utf-16-le")) // 2,
+                                    f'"{label}" is no label (a formula, a blank and "%", "ppm", "ppb" or "g/l").',
+                                    name))
+    if findings:
+        return findings
+    return _findings(_core.check_conversion(source, _value_text(value), target))
+
+
+def _formats(source, target):
+    """The "/"-formats of two labels that convert; ConversionError otherwise."""
+    formats = (_core.label_format(source), _core.label_format(target))
+    if None not in formats and not np.isnan(_core.conversion_factor(*formats)):
+        return formats
+    findings = [f for f in check_conversion(source, "1", target) if f.severity == "error"]
+    raise ConversionError(_first_error(findings, f'"{source}" does not convert to "{target}".'), findings)
+
+
+def convert(values, source, target, digits=None):
+    """Converts `values` (a number, a text, a sequence or a NumPy array) from
+    the label `source` to the label `target` ("Fe2O3 %" -> "Fe ppm").
+
+    Without digits each value is multiplied by the engine's factor in double
+    precision; with digits each is what the engine's Convert2 answers for the
+    value's text with "." rounded to `digits` decimals (-999, the decimals of
+    the text as written, for texts only). NaN where a value is NaN, infinite,
+    no number or cannot be converted. Answers a float for one value, else a
+    float64 array. Raises ConversionError for labels that do not convert."""
+    source_format, target_format = _formats(source, target)
+    kind, prepared = prepare(values)
+    if digits is not None:
+        digits = int(digits)
+        if not -32768 <= digits <= 32767:
+            raise ValueError(f"digits must be a 16-bit integer, not {digits}")
+        if kind == "numbers" and digits == AUTOMATIC_DIGITS:
+            raise ValueError("digits=-999 takes the decimals from a text as written: give the values as texts")
+    convert_all = _core.convert_numbers if kind == "numbers" else _core.convert_texts
+    result = convert_all(prepared, source_format, target_format, digits)
+    if np.ndim(values) == 0:
+        return float(result[0])
+    return result.reshape(np.shape(values))

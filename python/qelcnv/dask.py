@@ -1,0 +1,32 @@
+"""The command-line tool's ``convert`` on Dask data frames, one partition at a time.
+
+It runs on any Dask scheduler, a ``distributed`` cluster included; the workers
+must import qelcnv themselves (PYTHONPATH or an installed package). Warnings
+raised on workers do not reach the client: with errors="warn" failed cells are
+NaN without a word; errors="raise" raises ConversionError when computed.
+"""
+
+import numpy as np
+
+from . import pandas as _pandas
+
+__all__ = ["convert_frame"]
+
+
+def _convert_partition(partition, to, source, digits, errors):
+    return _pandas.convert_frame(partition, to, source=source, digits=digits, errors=errors)
+
+
+def convert_frame(ddf, to, source=None, digits=None, errors="warn"):
+    """A lazy copy of the dask.dataframe `ddf` with one float64 column appended
+    per target label in `to`, as qelcnv.pandas.convert_frame() gives it, by
+    map_partitions with the result's meta declared. Labels are checked and
+    sources chosen at once (ConversionError); cells when computed. Warnings
+    raised on workers of a distributed cluster do not reach the client."""
+    if errors not in _pandas._ERRORS:
+        raise ValueError(f"errors must be one of {_pandas._ERRORS}, not {errors!r}")
+    targets = [target for target, _ in _pandas.plan(ddf.columns, to, source)]
+    meta = ddf._meta.copy()
+    for target in targets:
+        meta[target] = np.array([], dtype=np.float64)
+    return ddf.map_partitions(_convert_partition, targets, source, digits, errors, meta=meta)

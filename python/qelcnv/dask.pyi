@@ -1,0 +1,11 @@
+from typing import Literal, Optional, Sequence, Union
+
+import dask.dataframe as dd
+
+def convert_frame(
+    ddf: dd.DataFrame,
+    to: Union[str, Sequence[str]],
+    source: Optional[str] = ...,
+    digits: Optional[int] = ...,
+    errors: Literal["warn", "raise", "ignore"] = ...,
+) -> dd.DataFrame: ...

@@ -1,0 +1,62 @@
+#include "Analysis.h"
+
+#include "Findings.h"
+
+#include <QelCnv/Engine.h>
+#include <QelCnv/Label.h>
+
+namespace py = pybind11;
+
+namespace QelCnv::Python {
+
+namespace {
+
+QString qt(const std::string &text) { return QString::fromStdString(text); }
+
+// The "/"-format of a label, or the text itself where it is no label.
+QString formatOf(const QString &text)
+{
+    const std::optional<Label> label = Label::parse(text);
+    return label ? label->format() : text;
+}
+
+py::tuple elementTuple(const Composition::Element &e)
+{
+    return py::make_tuple(e.symbol.toStdString(), double(e.atoms), double(e.atomicPercent), double(e.weightPercent),
+                          e.oxide.toStdString(), double(e.oxideWeightPercent));
+}
+
+} // namespace
+
+py::tuple analyse(const std::string &formula, bool oxides)
+{
+    const Engine engine;
+    const Composition c = engine.Analyse(qt(formula), oxides ? Basis::Oxide : Basis::Element);
+    py::list elements;
+    for (const Composition::Element &element : c.elements)
+        elements.append(elementTuple(element));
+    return py::make_tuple(c.formula.toStdString(), double(c.molarMass), elements, findingTuples(c.findings));
+}
+
+py::list checkFormula(const std::string &formula)
+{
+    Engine engine;
+    return findingTuples(engine.CheckFormula(qt(formula)));
+}
+
+py::list checkConversion(const std::string &source, const std::string &value, const std::string &target)
+{
+    const QString sourceText = qt(source);
+    const QString targetText = qt(target);
+    Engine engine;
+    QList<Finding> findings = engine.CheckConversion(formatOf(sourceText), qt(value), formatOf(targetText));
+    for (Finding &finding : findings) {
+        if (finding.field == QLatin1String("inputFormat"))
+            finding = onLabel(finding, sourceText);
+        else if (finding.field == QLatin1String("outputFormat"))
+            finding = onLabel(finding, targetText);
+    }
+    return findingTuples(findings);
+}
+
+} // namespace QelCnv::Python

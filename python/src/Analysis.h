@@ -1,0 +1,21 @@
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+namespace QelCnv::Python {
+
+// A formula's composition as (formula, molar_mass, elements, findings); each
+// element (symbol, atoms, atomic_percent, weight_percent, oxide,
+// oxide_weight_percent), each finding as findingTuples() gives it.
+pybind11::tuple analyse(const std::string &formula, bool oxides);
+
+// Engine::CheckFormula's findings as tuples.
+pybind11::list checkFormula(const std::string &formula);
+
+// Engine::CheckConversion's findings for two labels ("Fe2O3 %") and an amount
+// read with ".", spans on the labels as written.
+pybind11::list checkConversion(const std::string &source, const std::string &value, const std::string &target);
+
+} // namespace QelCnv::Python

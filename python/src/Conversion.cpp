@@ -1,0 +1,107 @@
+#include "Conversion.h"
+
+#include "AmountText.h"
+
+#include <QelCnv/Constants.h>
+#include <QelCnv/Engine.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace py = pybind11;
+
+namespace QelCnv::Python {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One engine for one call: the conversion of one value after another.
+class ValueConverter {
+public:
+    explicit ValueConverter(const ConversionRequest &request)
+        : m_source(QString::fromStdString(request.sourceFormat)),
+          m_target(QString::fromStdString(request.targetFormat)),
+          m_factor(m_engine.ConversionFactor(m_source, m_target)), m_digits(request.digits)
+    {
+    }
+
+    double number(double amount)
+    {
+        if (!m_digits) {
+            const double converted = amount * double(m_factor);
+            return std::isfinite(converted) ? converted : kNaN;
+        }
+        if (!std::isfinite(amount))
+            return kNaN;
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, amount).ptr;
+        return byEngine(amount, QString::fromLatin1(buffer, end - buffer));
+    }
+
+    double text(const std::string &text)
+    {
+        const std::optional<double> amount = Cli::parseAmount(text, ".");
+        if (!amount)
+            return kNaN;
+        return m_digits ? byEngine(*amount, QString::fromStdString(text)) : number(*amount);
+    }
+
+private:
+    // What Convert2 answers for the amount's text, read back with ".".
+    double byEngine(double amount, const QString &text)
+    {
+        if (!std::isfinite(amount * double(m_factor)))
+            return kNaN; // Convert2 answers "0" beyond the double range
+        qint16 digits = *m_digits;
+        m_engine.Convert2(m_source, text, m_target, m_answer, digits);
+        const std::string answer = m_answer.toStdString();
+        if (answer == "-999")
+            return kNaN;
+        return Cli::parseAmount(answer, ".").value_or(kNaN);
+    }
+
+    Engine m_engine;
+    QString m_source;
+    QString m_target;
+    float m_factor;
+    std::optional<qint16> m_digits;
+    QString m_answer;
+};
+
+template <typename Element, typename Argument>
+py::array_t<double> convertAll(const Element *input, size_t count, const ConversionRequest &request,
+                               double (ValueConverter::*convert)(Argument))
+{
+    py::array_t<double> result{py::ssize_t(count)};
+    double *out = result.mutable_data();
+    {
+        py::gil_scoped_release release;
+        ValueConverter converter(request);
+        for (size_t i = 0; i < count; ++i)
+            out[i] = (converter.*convert)(input[i]);
+    }
+    return result;
+}
+
+} // namespace
+
+double conversionFactor(const std::string &sourceFormat, const std::string &targetFormat)
+{
+    Engine engine;
+    return engine.ConversionFactor(QString::fromStdString(sourceFormat), QString::fromStdString(targetFormat));
+}
+
+py::array_t<double> convertNumbers(const py::array_t<double, py::array::c_style | py::array::forcecast> &values,
+                                   const ConversionRequest &request)
+{
+    return convertAll(values.data(), size_t(values.size()), request, &ValueConverter::number);
+}
+
+py::array_t<double> convertTexts(const std::vector<std::string> &texts, const ConversionRequest &request)
+{
+    return convertAll(texts.data(), texts.size(), request, &ValueConverter::text);
+}
+
+} // namespace QelCnv::Python
