@@ -2,7 +2,6 @@ import os
 import shutil
 import subprocess
 
-import numpy as np
 import pytest
 
 
@@ -20,7 +19,3 @@ def cli():
 
     return run
 
-
-def single(value):
-    """A number as the single-precision value the tool wrote; texts and others as they are."""
-    return np.float32(value) if isinstance(value, float) else value
