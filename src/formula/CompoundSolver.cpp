@@ -41,47 +41,115 @@ CompoundSolver::CompoundSolver(const ElementData &elements, ReportSink &report)
 {
 }
 
+namespace {
+
+// Takes the next level of the member's working solutions for the length of a call.
+class SolutionLevel {
+public:
+    explicit SolutionLevel(int &depth) : m_depth(depth) { ++m_depth; }
+    ~SolutionLevel() { --m_depth; }
+    SolutionLevel(const SolutionLevel &) = delete;
+    SolutionLevel &operator=(const SolutionLevel &) = delete;
+
+private:
+    int &m_depth;
+};
+
+} // namespace
+
+// The member is the value solution written into the caller's lists.
 void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                                    QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc,
                                    qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula)
 {
-    ErrorInFormula = false;
+    const bool oxideBasis = WtAsOx == 1;
+    // Deeper than the oxide basis ever calls, a solution of the call's own serves.
+    Solution spare;
+    Solution &solution = m_depth < int(m_solutions.size()) ? m_solutions[m_depth] : spare;
+    {
+        const SolutionLevel level(m_depth);
+        solveValue(Compound, oxideBasis ? Basis::Oxide : Basis::Element, nullptr, solution);
+    }
+    const Results results{Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc};
+    writeLists(solution, oxideBasis, results, MolecularMass, ErrorInFormula);
+    if (solution.stage == Solution::Stage::Solved && m_showOutput)
+        writeReport(solution, results, oxideBasis);
+}
+
+void CompoundSolver::solveValue(const QString &formula, Basis basis, FormulaFindings *findings, Solution &solution)
+{
+    solution.stage = Solution::Stage::Refused;
+    solution.found = 0;
+    solution.reached = 0;
+    solution.composition.molarMass = 0;
+    FormulaCounts &counts = solution.counts;
     try {
-        solve(Compound, {Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc}, WtAsOx, MolecularMass, ErrorInFormula);
+        if (!m_parser.parse(formula, counts, findings))
+            return;
     } catch (const Error &) {
-        // The call stops where it failed; what it wrote stays.
-        ErrorInFormula = true;
+        solution.stage = Solution::Stage::Failed;
+        return;
+    }
+    solution.found = counts.elementSlots.size();
+    try {
+        fillComposition(counts, basis, solution);
+        solution.stage = Solution::Stage::Solved;
+    } catch (const Error &) {
+        // fillComposition marks how far it got.
     }
 }
 
-void CompoundSolver::solve(const QString &compound, Results results, qint16 basis, float &molarMass, bool &error)
+void CompoundSolver::writeLists(const Solution &solution, bool oxideBasis, Results results, float &molarMass,
+                                bool &error)
 {
-    FormulaCounts composition;
-    if (!m_parser.parse(compound, composition)) {
-        error = true;
+    using Stage = Solution::Stage;
+    error = solution.stage != Stage::Solved || solution.found == 0;
+    if (solution.stage == Stage::Refused || solution.stage == Stage::Failed)
+        return; // the caller's lists and molar mass stay as they were
+    // The lists are re-created before the sums are formed, so a failing sum leaves them empty.
+    recreateLists(results, solution.found + 1, oxideBasis || solution.stage != Stage::Solved);
+    if (solution.stage == Stage::SumsFailed)
         return;
-    }
-    const qsizetype found = composition.elementSlots.size();
-    error = found == 0;
-    const bool oxideBasis = basis == 1;
-    Totals totals;
-    try {
-        totals = sum(composition);
-    } catch (const Error &) {
-        // The lists are re-created before the sums are formed, so a failing sum leaves them empty.
-        recreateLists(results, found + 1, true);
-        throw;
-    }
-    // Entries of the element basis are all written, so its texts need no emptying first.
-    recreateLists(results, found + 1, oxideBasis);
-    molarMass = totals.molarMass;
-
+    molarMass = solution.composition.molarMass;
     if (oxideBasis)
-        fillOxideBasis(composition, totals, results);
+        writeOxideBasis(solution, results);
     else
-        fillElementBasis(composition, totals, results);
-    if (m_showOutput)
-        writeReport(composition, results, oxideBasis);
+        writeElementBasis(solution, results);
+}
+
+void CompoundSolver::writeElementBasis(const Solution &solution, Results results)
+{
+    if (!results.elements[0].isNull())
+        results.elements[0] = QString();
+    for (qsizetype k = 1; k <= solution.reached; ++k) {
+        const Composition::Element &element = solution.composition.elements[k - 1];
+        assignShared(results.elements[k], element.symbol);
+        results.elementSlots[k] = element.atomicNumber;
+        results.atoms[k] = element.atoms;
+        results.weightPercent[k] = element.weightPercent;
+        results.atomicPercent[k] = element.atomicPercent;
+    }
+}
+
+// Oxygen drops out of the list; the entries behind it move up and the last one
+// stays empty. An element without an oxide keeps only its weight percentage.
+void CompoundSolver::writeOxideBasis(const Solution &solution, Results results)
+{
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < solution.reached; ++i) {
+        const Composition::Element &element = solution.composition.elements[i];
+        if (element.atomicNumber == ElementData::kOxygen)
+            continue;
+        ++k;
+        if (element.oxide.isEmpty()) {
+            results.weightPercent[k] = element.weightPercent;
+            continue;
+        }
+        results.elements[k] = element.oxide;
+        results.elementSlots[k] = element.atomicNumber;
+        results.atoms[k] = solution.oxideUnits[i];
+        results.weightPercent[k] = element.oxideWeightPercent;
+    }
 }
 
 void CompoundSolver::recreateLists(Results results, qsizetype size, bool emptyTexts)
@@ -114,45 +182,23 @@ float CompoundSolver::weightPercent(int slot, float count, float molarMass) cons
     return Checked::toSingle(Checked::divide(mass, molarMass));
 }
 
-void CompoundSolver::fillElementBasis(const FormulaCounts &composition, const Totals &totals, Results results)
-{
-    if (!results.elements[0].isNull())
-        results.elements[0] = QString();
-    qsizetype k = 1;
-    try {
-        for (; k <= composition.elementSlots.size(); ++k) {
-            const int slot = composition.elementSlots[k - 1];
-            const float count = composition.counts[k - 1];
-            assignShared(results.elements[k], m_elements.ElementSymbols[slot]);
-            results.elementSlots[k] = qint16(slot);
-            results.atoms[k] = count;
-            results.weightPercent[k] = weightPercent(slot, count, totals.molarMass);
-            results.atomicPercent[k] = atomicPercent(count, totals);
-        }
-    } catch (const Error &) {
-        // Entries not reached stay as re-created: empty.
-        for (++k; k < results.elements.size(); ++k)
-            results.elements[k] = QString();
-        throw;
-    }
-}
-
 float CompoundSolver::atomicPercent(float count, const Totals &totals)
 {
     return Checked::toSingle(Checked::divide(double(count) * 100.0, totals.atoms));
 }
 
-void CompoundSolver::writeReport(const FormulaCounts &composition, const Results &results, bool oxideBasis)
+void CompoundSolver::writeReport(const Solution &solution, const Results &results, bool oxideBasis)
 {
     QList<ReportEntry> entries;
-    entries.reserve(composition.elementSlots.size());
-    for (qsizetype i = 0; i < composition.elementSlots.size(); ++i) {
-        const int slot = composition.elementSlots[i];
-        if (oxideBasis && slot == ElementData::kOxygen)
+    entries.reserve(solution.reached);
+    for (qsizetype i = 0; i < solution.reached; ++i) {
+        const Composition::Element &element = solution.composition.elements[i];
+        if (oxideBasis && element.atomicNumber == ElementData::kOxygen)
             continue;
-        entries.append({m_elements.ElementSymbols[slot], composition.counts[i]});
+        entries.append({element.symbol, element.atoms});
     }
-    m_report.setReportText(buildReport(composition.workingFormula, entries, results.atomicPercent, results.weightPercent));
+    m_report.setReportText(
+        buildReport(solution.counts.workingFormula, entries, results.atomicPercent, results.weightPercent));
 }
 
 } // namespace QelCnv

@@ -9,11 +9,13 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace QelCnv {
 
 class ElementData;
+class FormulaFindings;
 
 // The conversion between formulas that the oxide basis relies on (an element's
 // weight percentage into its oxide's); implemented above the formula layer.
@@ -66,6 +68,23 @@ public:
      */
     Composition analyse(const QString &formula, Basis basis);
 
+    // One formula solved as a value, and how far the solving got: the
+    // member's outputs follow from it. Refused and Failed write nothing;
+    // SumsFailed leaves lists of found + 1 empty entries; FillFailed also the
+    // molar mass and the entries reached; Solved everything.
+    struct Solution {
+        enum class Stage { Refused, Failed, SumsFailed, FillFailed, Solved };
+        Stage stage = Stage::Refused;
+        qsizetype found = 0;
+        qsizetype reached = 0;    // elements whose figures are complete
+        FormulaCounts counts;     // the reading: working formula, slots and counts
+        Composition composition;  // molar mass and elements (formula texts are the caller's to fill)
+        QVarLengthArray<float, 16> oxideUnits; // per element: its oxide's formula units (oxide basis)
+    };
+    // Solves a formula into `solution`, reusing its storage; findings, if
+    // given, hear what the parser refused, skipped or read doubtfully.
+    void solveValue(const QString &formula, Basis basis, FormulaFindings *findings, Solution &solution);
+
 private:
     struct Results {
         QList<QString> &elements;
@@ -79,8 +98,10 @@ private:
         float atoms = 0;
     };
 
-    void solve(const QString &compound, Results results, qint16 basis, float &molarMass, bool &error);
     static void recreateLists(Results results, qsizetype size, bool emptyTexts);
+    void writeLists(const Solution &solution, bool oxideBasis, Results results, float &molarMass, bool &error);
+    static void writeElementBasis(const Solution &solution, Results results);
+    static void writeOxideBasis(const Solution &solution, Results results);
     Totals sum(const FormulaCounts &composition) const;
     float weightPercent(int slot, float count, float molarMass) const;
     static float atomicPercent(float count, const Totals &totals);
@@ -92,16 +113,18 @@ private:
         float weightPercent = 0;
     };
     std::optional<Oxide> oxideOf(int slot, float count, float elementPercent);
-    void fillComposition(const FormulaCounts &counts, Basis basis, Composition &result);
-    void fillElementBasis(const FormulaCounts &composition, const Totals &totals, Results results);
-    void fillOxideBasis(const FormulaCounts &composition, const Totals &totals, Results results);
-    void writeReport(const FormulaCounts &composition, const Results &results, bool oxideBasis);
+    void fillComposition(const FormulaCounts &counts, Basis basis, Solution &solution);
+    void writeReport(const Solution &solution, const Results &results, bool oxideBasis);
 
     const ElementData &m_elements;
     ReportSink &m_report;
     FormulaConverter *m_converter = nullptr;
     FormulaParser m_parser;
     bool m_showOutput = false;
+    // The member's working solutions, kept for their storage: one per level,
+    // since the oxide basis converts and a conversion solves once more inside it.
+    std::array<Solution, 2> m_solutions;
+    int m_depth = 0;
 };
 
 // Turns a solver's reports off for the length of a check or a value analysis

@@ -13,30 +13,20 @@ namespace QelCnv {
 Composition CompoundSolver::analyse(const QString &formula, Basis basis)
 {
     const ReportsPaused paused(*this);
-    Composition result;
-    result.formula = formula;
     FormulaFindings findings(formula);
-    FormulaCounts counts;
-    bool failed = true;
-    try {
-        if (m_parser.parse(formula, counts, &findings)) {
-            result.workingFormula = counts.workingFormula.toString();
-            if (counts.elementSlots.isEmpty()) {
-                findings.noElements();
-            } else {
-                try {
-                    fillComposition(counts, basis, result);
-                    failed = false;
-                } catch (const Error &) {
-                    findings.sumsOverflow();
-                }
-            }
-        }
-    } catch (const Error &) {
-        // The parser has told the findings where it stopped.
-    }
+    Solution solution;
+    solveValue(formula, basis, &findings, solution);
+    using Stage = Solution::Stage;
+    if (solution.stage == Stage::Solved && solution.found == 0)
+        findings.noElements();
+    else if (solution.stage == Stage::SumsFailed || solution.stage == Stage::FillFailed)
+        findings.sumsOverflow();
+    Composition result = std::move(solution.composition);
+    result.elements.resize(solution.stage == Stage::Solved ? solution.found : 0);
+    result.formula = formula;
+    result.workingFormula = solution.stage == Stage::Refused ? QString() : solution.counts.workingFormula.toString();
     result.findings = findings.take();
-    if (failed) {
+    if (solution.stage != Stage::Solved || solution.found == 0) {
         result.elements.clear();
         result.molarMass = 0;
         if (!hasError(result.findings))
@@ -46,27 +36,38 @@ Composition CompoundSolver::analyse(const QString &formula, Basis basis)
     return result;
 }
 
-void CompoundSolver::fillComposition(const FormulaCounts &counts, Basis basis, Composition &result)
+// The sums, then per element its figures and on the oxide basis its oxide;
+// a failure leaves the stage at how far it got.
+void CompoundSolver::fillComposition(const FormulaCounts &counts, Basis basis, Solution &solution)
 {
+    solution.stage = Solution::Stage::SumsFailed;
     const Totals totals = sum(counts);
-    result.molarMass = totals.molarMass;
-    result.elements.reserve(counts.elementSlots.size());
+    solution.stage = Solution::Stage::FillFailed;
+    Composition &composition = solution.composition;
+    composition.molarMass = totals.molarMass;
+    // Entries are filled in place: the storage of earlier solutions is reused.
+    composition.elements.resize(counts.elementSlots.size());
+    solution.oxideUnits.resize(counts.elementSlots.size());
     for (qsizetype i = 0; i < counts.elementSlots.size(); ++i) {
         const int slot = counts.elementSlots[i];
         const float count = counts.counts[i];
-        Composition::Element element;
+        Composition::Element &element = composition.elements[i];
         element.symbol = m_elements.ElementSymbols[slot];
         element.atomicNumber = qint16(slot);
         element.atoms = count;
         element.weightPercent = weightPercent(slot, count, totals.molarMass);
         element.atomicPercent = atomicPercent(count, totals);
+        element.oxide = QString();
+        element.oxideWeightPercent = 0;
+        solution.oxideUnits[i] = 0;
         if (basis == Basis::Oxide && slot != ElementData::kOxygen) {
             if (const std::optional<Oxide> oxide = oxideOf(slot, count, element.weightPercent)) {
                 element.oxide = oxide->formula;
                 element.oxideWeightPercent = oxide->weightPercent;
+                solution.oxideUnits[i] = oxide->units;
             }
         }
-        result.elements.append(element);
+        solution.reached = i + 1;
     }
 }
 

@@ -39,28 +39,6 @@ QString oxideFormula(const QString &symbol, double oxideState)
     return formula;
 }
 
-void CompoundSolver::fillOxideBasis(const FormulaCounts &composition, const Totals &totals, Results results)
-{
-    // Oxygen drops out of the list; the entries behind it move up and the last one stays empty.
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < composition.elementSlots.size(); ++i) {
-        const int slot = composition.elementSlots[i];
-        if (slot == ElementData::kOxygen)
-            continue;
-        ++k;
-        const float count = composition.counts[i];
-        const float elementPercent = weightPercent(slot, count, totals.molarMass);
-        results.weightPercent[k] = elementPercent;
-        const std::optional<Oxide> oxide = oxideOf(slot, count, elementPercent);
-        if (!oxide)
-            continue;
-        results.elements[k] = oxide->formula;
-        results.elementSlots[k] = qint16(slot);
-        results.atoms[k] = oxide->units;
-        results.weightPercent[k] = oxide->weightPercent;
-    }
-}
-
 std::optional<CompoundSolver::Oxide> CompoundSolver::oxideOf(int slot, float count, float elementPercent)
 {
     const double state = m_elements.oxideState(slot);
