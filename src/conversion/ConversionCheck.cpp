@@ -77,14 +77,15 @@ QList<Finding> ConversionCheck::run(const QString &inputFormat, const QString &i
     checkFormat(input);
     checkFormat(output);
     checkValue(inputValue);
-    if (!input.split.formula.isEmpty() && !output.split.formula.isEmpty() && !hasError(m_findings))
-        checkCommonElement(input, output);
 
-    // The conversion itself judges: a failure the steps above did not explain still gets a finding.
+    // The conversion itself judges, and its reading of both formulas serves the common element's check.
     QString outputValue;
     qint16 digits = 0;
     const bool converted = convertWithUnits(m_solver, m_work, m_units, m_separator, inputFormat, inputValue,
                                             outputFormat, outputValue, digits);
+    if (!input.split.formula.isEmpty() && !output.split.formula.isEmpty() && !hasError(m_findings))
+        checkCommonElement(input, output);
+    // A failure the steps above did not explain still gets a finding.
     if (!converted && !hasError(m_findings))
         m_findings.append(finding(Finding::Severity::Error, "not-converted", -1, 0,
                                   QStringLiteral("The amount cannot be converted."), ""));
@@ -153,10 +154,9 @@ void ConversionCheck::checkValue(const QString &value)
     m_findings.append(finding(Finding::Severity::Error, "not-a-number", 0, value.size(), message, "inputValue"));
 }
 
+// Reads the formulas as the conversion just read them into the working lists.
 void ConversionCheck::checkCommonElement(const Side &input, const Side &output)
 {
-    parseFormula(m_solver, input.split.formula, m_work.from);
-    parseFormula(m_solver, output.split.formula, m_work.to);
     CommonElement common;
     const QString inputFormula = quoted(input.split.formula);
     const QString outputFormula = quoted(output.split.formula);

@@ -3,11 +3,11 @@
 #include "Rounding.h"
 
 #include "../common/Checked.h"
-
-#include <QelCnv/Constants.h>
 #include "../common/NumberText.h"
 #include "../elements/ElementData.h"
 #include "../formula/CompoundSolver.h"
+
+#include <QelCnv/Constants.h>
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +15,6 @@
 namespace QelCnv {
 
 namespace {
-
 
 // The power of ten of the first significant digit, as the value's fifteen-digit
 // text shows it: 0.001234 -> -3, 0.001 -> -3, 12345.6 -> 4. Read from the

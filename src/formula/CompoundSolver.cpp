@@ -64,8 +64,8 @@ void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elem
 {
     const bool oxideBasis = WtAsOx == 1;
     // Deeper than the oxide basis ever calls, a solution of the call's own serves.
-    Solution spare;
-    Solution &solution = m_depth < int(m_solutions.size()) ? m_solutions[m_depth] : spare;
+    std::optional<Solution> spare;
+    Solution &solution = m_depth < int(m_solutions.size()) ? m_solutions[m_depth] : spare.emplace();
     {
         const SolutionLevel level(m_depth);
         solveValue(Compound, oxideBasis ? Basis::Oxide : Basis::Element, nullptr, solution);

@@ -3,11 +3,11 @@
 #include "ComplexCompound.h"
 #include "FormulaChars.h"
 
+#include "../common/FindingList.h"
 #include "../common/NumberText.h"
 
 #include <QelCnv/Constants.h>
 #include <QelCnv/Error.h>
-#include "../common/FindingList.h"
 
 #include <algorithm>
 
@@ -166,13 +166,19 @@ void FormulaFindings::readAmount(QStringView working, qsizetype begin, qsizetype
 void FormulaFindings::unknownSymbol(qsizetype begin, qsizetype end)
 {
     consumed(begin, end);
-    const Span span = original(begin, end);
+    addUnknownSymbol(original(begin, end), QString());
+}
+
+// The span holds the letters and the count behind them; the message names the letters.
+void FormulaFindings::addUnknownSymbol(Span span, const QString &hint)
+{
     const QStringView text = typed(span);
     qsizetype letters = 0;
     while (letters < text.size() && !isNumberChar(text[letters]))
         ++letters;
     add(Finding::Severity::Warning, "unknown-symbol", span,
-        QStringLiteral("%1 is not an element symbol; it is left out of the analysis.").arg(quoted(text.left(letters))));
+        QStringLiteral("%1 is not an element symbol; it is left out of the analysis%2.")
+            .arg(quoted(text.left(letters)), hint));
 }
 
 void FormulaFindings::consumed(qsizetype begin, qsizetype end)
@@ -190,17 +196,6 @@ void FormulaFindings::ignoredText(qsizetype begin, qsizetype end)
         QStringLiteral("%1 is neither an element nor a count; it is ignored.").arg(quoted(typed(span))));
 }
 
-void FormulaFindings::lowerCaseRun(qsizetype begin, qsizetype end)
-{
-    const Span span = original(begin, end);
-    const QStringView text = typed(span);
-    qsizetype letters = 0;
-    while (letters < text.size() && isLowerCase(text[letters]))
-        ++letters;
-    add(Finding::Severity::Warning, "unknown-symbol", span,
-        QStringLiteral("%1 is not an element symbol; it is left out of the analysis (symbols begin with a "
-                       "capital letter).").arg(quoted(text.left(letters))));
-}
 
 void FormulaFindings::finishScan(QStringView working)
 {
@@ -249,7 +244,7 @@ void FormulaFindings::finishScan(QStringView working)
                 ++end;
             while (end < stop && isNumberChar(working[end]))
                 ++end;
-            lowerCaseRun(p, end);
+            addUnknownSymbol(original(p, end), QStringLiteral(" (symbols begin with a capital letter)"));
             p = end;
             continue;
         }
@@ -274,7 +269,6 @@ void FormulaFindings::sumsOverflow()
         QStringLiteral("The molar mass of this formula is too large to compute."));
 }
 
-bool FormulaFindings::hasError() const { return QelCnv::hasError(m_findings); }
 
 QList<Finding> FormulaFindings::take()
 {

@@ -39,7 +39,6 @@ public:
 
     // The findings, errors first at equal positions, whole-input ones last.
     QList<Finding> take();
-    bool hasError() const;
 
 private:
     struct Span {
@@ -51,7 +50,7 @@ private:
     void add(Finding::Severity severity, const char *code, Span span, const QString &message);
     void addAlternativesOrRefusedComma();
     void ignoredText(qsizetype begin, qsizetype end);
-    void lowerCaseRun(qsizetype begin, qsizetype end);
+    void addUnknownSymbol(Span span, const QString &hint);
 
     const QString &m_formula;
     QList<qsizetype> m_origins;

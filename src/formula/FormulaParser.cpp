@@ -75,9 +75,9 @@ float readNumberRun(QStringView text, qsizetype position, float none)
     return pointFormat.toSingle(run);
 }
 
-// Tells the findings, if any, what a failing number run was, and lets the failure through.
 namespace {
 
+// Tells the findings, if any, what a failing number run was, and lets the failure through.
 template <typename Read>
 float reportedRead(FormulaFindings *findings, QStringView text, qsizetype begin, qsizetype run, Read read)
 {
