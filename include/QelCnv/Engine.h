@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -83,6 +84,38 @@ public:
     // Why a Convert2 request fails or is doubtful; see Qel_Converter::CheckConversion.
     QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
                                    const QString &outputFormat);
+
+    /*!
+     * The atomic weights every member computes with: "built-in" (the element
+     * table's, the default) or "2021" (the standard atomic weights of 2021;
+     * elements without a standard weight keep the element table's). Any other
+     * name throws QelCnv::Error InvalidArgument and keeps the table. The
+     * element table model keeps its own weights whatever is chosen.
+     */
+    QString AtomicWeightTable() const;
+    void setAtomicWeightTable(const QString &name);
+
+    /*!
+     * The oxide each element is reported as on the oxide basis (SolveCompound
+     * with WtAsOx 1, Analyse with Basis::Oxide); Convert and Convert2 do not
+     * use it. It starts as the standard oxide of the element table ("SO" for
+     * sulfur, "Fe2O3" for iron). SetOxide accepts a formula of the element and
+     * oxygen only, with counts above 0, beginning with the element's symbol
+     * ("SO3", "FeO", "Fe3O4"; the atoms on the oxide basis are then the
+     * element's count divided by its count in the oxide); anything else, an
+     * unknown symbol, and oxygen throw QelCnv::Error InvalidArgument with a
+     * message and change nothing. Oxide answers "" for an element without an
+     * oxide and throws SubscriptOutOfRange for an unknown symbol.
+     * Example: SetOxide("S", "SO3"); Oxide("S") -> "SO3".
+     */
+    void SetOxide(const QString &symbol, const QString &oxideFormula);
+    QString Oxide(const QString &symbol) const;
+    void ResetOxides();
+    // Symbol -> oxide formula of every element that has an oxide. A write sets
+    // the oxides of the elements it lists, the others keep theirs; it checks
+    // every entry before changing any (a refusal throws as SetOxide does).
+    QVariantMap Oxides() const;
+    void setOxides(const QVariantMap &oxides);
 
     // The text report of the last analysis made while ShowOutput was true
     // (empty when a report sink of the caller's receives the reports).

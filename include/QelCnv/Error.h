@@ -2,6 +2,9 @@
 
 #include <QelCnv/CoreExport.h>
 
+#include <QByteArray>
+#include <QString>
+
 #include <exception>
 
 namespace QelCnv {
@@ -21,15 +24,20 @@ public:
         UnknownMember,      // late binding: no member with that id or name
         WrongArgumentCount, // late binding: too few or too many arguments
         WrongCallKind,      // late binding: e.g. a property read on a method
+        WrongThread,        // a member of the control called off the GUI thread
+        InvalidArgument,    // a value the member refuses, such as an unknown table name
     };
 
-    explicit Error(Code code) noexcept : m_code(code) {}
+    // `message`, when given, says what went wrong in a plain sentence; what() gives it.
+    explicit Error(Code code, const QString &message = {});
 
     Code code() const noexcept { return m_code; }
+    QString message() const { return QString::fromUtf8(m_message); }
     const char *what() const noexcept override;
 
 private:
     Code m_code;
+    QByteArray m_message;
 };
 
 } // namespace QelCnv

@@ -76,6 +76,20 @@ float Engine::ConversionFactor(const QString &inputFormat, const QString &output
     return d->ConversionFactor(inputFormat, outputFormat);
 }
 
+QString Engine::AtomicWeightTable() const { return d->AtomicWeightTable(); }
+
+void Engine::setAtomicWeightTable(const QString &name) { d->setAtomicWeightTable(name); }
+
+void Engine::SetOxide(const QString &symbol, const QString &oxideFormula) { d->SetOxide(symbol, oxideFormula); }
+
+QString Engine::Oxide(const QString &symbol) const { return d->Oxide(symbol); }
+
+void Engine::ResetOxides() { d->ResetOxides(); }
+
+QVariantMap Engine::Oxides() const { return d->Oxides(); }
+
+void Engine::setOxides(const QVariantMap &oxides) { d->setOxides(oxides); }
+
 QList<Finding> Engine::CheckFormula(const QString &formula) { return d->CheckFormula(formula); }
 
 QList<Finding> Engine::CheckConversion(const QString &inputFormat, const QString &inputValue,

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace QelCnv {
 
@@ -73,6 +74,19 @@ public:
     // Why a Convert2 request under the current separator fails or is doubtful; no state changes, no report.
     QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
                                    const QString &outputFormat);
+
+    // The weight table the engine computes with: "built-in" or "2021"; any
+    // other name throws InvalidArgument and keeps the table.
+    QString AtomicWeightTable() const;
+    void setAtomicWeightTable(const QString &name);
+    // The oxide each element is reported as on the oxide basis.
+    void SetOxide(const QString &symbol, const QString &oxideFormula);
+    QString Oxide(const QString &symbol) const;
+    void ResetOxides();
+    // Symbol -> oxide formula of every element that has an oxide; a write
+    // sets the entries it lists, after checking them all.
+    QVariantMap Oxides() const;
+    void setOxides(const QVariantMap &oxides);
 
     // The report kept by the engine; empty when a sink of the caller's owns it.
     QString reportText() const { return m_storedReport.text(); }

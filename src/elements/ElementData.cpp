@@ -1,6 +1,8 @@
 #include "ElementData.h"
 
 #include "../common/Checked.h"
+#include "StandardAtomicWeights.h"
+
 #include "../grid/GridModel.h"
 
 namespace QelCnv {
@@ -32,12 +34,43 @@ void ElementData::load(const GridModel &grid)
         }
         m_oxideStates[slot] = grid.GridCellNumber(row, 5);
     }
+    m_tableWeights = AtomicWeights;
+    useWeights(m_weightTable);
+    resetOxides();
     rebuildIndex();
+}
+
+void ElementData::useWeights(WeightTable table)
+{
+    AtomicWeights = m_tableWeights;
+    if (table == WeightTable::Standard2021) {
+        for (const StandardAtomicWeights::Row &row : StandardAtomicWeights::k2021)
+            AtomicWeights[row.atomicNumber] = Checked::toSingle(row.weight);
+    }
+    m_weightTable = table;
 }
 
 double ElementData::oxideState(int slot) const
 {
     return slot >= 1 && slot <= kSlotCount ? m_oxideStates[slot] : 0.0;
+}
+
+const OxideChoice &ElementData::oxide(int slot) const
+{
+    static const OxideChoice none;
+    return slot >= 1 && slot <= kSlotCount ? m_oxides[slot] : none;
+}
+
+void ElementData::setOxide(int slot, const OxideChoice &choice)
+{
+    if (slot >= 1 && slot <= kSlotCount)
+        m_oxides[slot] = choice;
+}
+
+void ElementData::resetOxides()
+{
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        m_oxides[slot] = slot == kOxygen ? OxideChoice{} : standardOxide(ElementSymbols[slot], m_oxideStates[slot]);
 }
 
 void ElementData::rebuildIndex()

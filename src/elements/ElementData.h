@@ -1,5 +1,8 @@
 #pragma once
 
+#include "OxideChoice.h"
+#include "WeightTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -13,7 +16,9 @@ class GridModel;
 /*!
  * The control's in-memory copy of the element table: symbol and atomic
  * weight by element slot (the atomic number, 1 to 106; slot 0 is empty), the
- * oxide state of each slot, and look-ups of symbols by their text.
+ * oxide state of each slot, and look-ups of symbols by their text. The
+ * weights follow the chosen weight table, and the oxide each element is
+ * reported as may be changed; both start as the element table says.
  */
 class ElementData {
 public:
@@ -27,10 +32,21 @@ public:
     void load(const GridModel &grid);
 
     QList<QString> ElementSymbols;  // indices 0 to 106
-    QList<float> AtomicWeights;     // indices 0 to 106
+    QList<float> AtomicWeights;     // indices 0 to 106, from the chosen weight table
+
+    // Switches AtomicWeights to a weight table; elements the table has no
+    // weight for keep the element table's.
+    void useWeights(WeightTable table);
+    WeightTable weightTable() const { return m_weightTable; }
 
     // The oxide state of a slot (column 5); 0 for a text cell or an unknown slot.
     double oxideState(int slot) const;
+
+    // The oxide a slot is reported as on the oxide basis; none for an unknown slot.
+    const OxideChoice &oxide(int slot) const;
+    void setOxide(int slot, const OxideChoice &choice);
+    // Every element back to its standard oxide (column 5).
+    void resetOxides();
 
     // The slot whose symbol is exactly `text`; 0 when none.
     // Example: "Fe" -> 26, "Unq" -> 104, "FE" -> 0.
@@ -46,6 +62,9 @@ private:
     void rebuildIndex();
 
     std::array<double, kSlotCount + 1> m_oxideStates{};
+    std::array<OxideChoice, kSlotCount + 1> m_oxides;
+    QList<float> m_tableWeights; // the element table's weights, for switching back
+    WeightTable m_weightTable = WeightTable::BuiltIn;
     // Slot by letters of a one- or two-letter ASCII symbol: [first A-Z][0, or second a-z + 1].
     std::array<std::array<qint16, 27>, 26> m_shortSymbols{};
     QList<int> m_longSymbolSlots;

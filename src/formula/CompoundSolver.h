@@ -105,7 +105,7 @@ private:
     Totals sum(const FormulaCounts &composition) const;
     float weightPercent(int slot, float count, float molarMass) const;
     static float atomicPercent(float count, const Totals &totals);
-    // An element's standard oxide: its formula, formula units and weight
+    // An element's chosen oxide: its formula, formula units and weight
     // percentage from the element's; nothing for an element without an oxide.
     struct Oxide {
         QString formula;
@@ -143,9 +143,5 @@ private:
     CompoundSolver &m_solver;
     bool m_showOutput;
 };
-
-// The formula of an element's standard oxide for an oxide state above 0:
-// even states give one atom of the element ("CaO", "SiO2"), odd ones two ("Na2O", "Al2O3").
-QString oxideFormula(const QString &symbol, double oxideState);
 
 } // namespace QelCnv

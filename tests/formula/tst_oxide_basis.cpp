@@ -1,6 +1,7 @@
 // Compositions on the oxide basis: every element but oxygen as its standard oxide.
 #include "Analysis.h"
 
+#include "elements/OxideChoice.h"
 #include "formula/CompoundSolver.h"
 
 #include <QtTest>

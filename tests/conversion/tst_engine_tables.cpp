@@ -1,0 +1,223 @@
+// The engine's choice of atomic weights and of the oxide of each element.
+#include <QelCnv/Engine.h>
+
+#include <QtTest>
+
+using namespace QelCnv;
+
+namespace {
+
+float oxideSum(const Composition &composition)
+{
+    float sum = 0;
+    for (const Composition::Element &element : composition.elements)
+        sum += element.oxide.isEmpty() ? 0.0f : element.oxideWeightPercent;
+    return sum;
+}
+
+template <typename Call>
+Error::Code thrownCode(Call call)
+{
+    try {
+        call();
+    } catch (const Error &error) {
+        return error.code();
+    }
+    return Error::Code::Overflow; // stands for "nothing thrown"; no call here overflows
+}
+
+} // namespace
+
+class EngineTablesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void molarMassFollowsTheWeightTable_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<double>("builtIn");
+        QTest::addColumn<double>("standard2021");
+        QTest::newRow("water") << QStringLiteral("H2O") << 18.0152 << 18.015;
+        QTest::newRow("calcite") << QStringLiteral("CaCO3") << 100.0869 << 100.086;
+        QTest::newRow("blue vitriol") << QStringLiteral("CuSO4*5H2O") << 249.6856 << 249.677;
+    }
+
+    void molarMassFollowsTheWeightTable()
+    {
+        QFETCH(QString, formula);
+        QFETCH(double, builtIn);
+        QFETCH(double, standard2021);
+        Engine engine;
+        const float before = engine.Analyse(formula).molarMass;
+        QVERIFY(qAbs(before - builtIn) < 0.001);
+        engine.setAtomicWeightTable(QStringLiteral("2021"));
+        QCOMPARE(engine.AtomicWeightTable(), QStringLiteral("2021"));
+        QVERIFY2(qAbs(engine.Analyse(formula).molarMass - standard2021) < 0.001,
+                 qPrintable(QString::number(engine.Analyse(formula).molarMass)));
+        engine.setAtomicWeightTable(QStringLiteral("built-in"));
+        QCOMPARE(engine.Analyse(formula).molarMass, before); // bit for bit
+    }
+
+    // Every member answers from the chosen table: the lists, the conversions, Strip.
+    void membersFollowTheWeightTable()
+    {
+        Engine builtIn;
+        Engine standard;
+        standard.setAtomicWeightTable(QStringLiteral("2021"));
+        QString builtInPpm, standardPpm;
+        qint16 digits = 6;
+        builtIn.Convert2(QStringLiteral("S/%"), QStringLiteral("10"), QStringLiteral("SO3/%"), builtInPpm, digits);
+        digits = 6;
+        standard.Convert2(QStringLiteral("S/%"), QStringLiteral("10"), QStringLiteral("SO3/%"), standardPpm, digits);
+        QCOMPARE(builtInPpm, QStringLiteral("24.96857"));
+        QCOMPARE(standardPpm, QStringLiteral("24.97099"));
+        QList<QString> elements;
+        QList<qint16> atomicNumbers;
+        QList<float> atoms, atomicPercent, weightPercent;
+        float molarMass = 0;
+        bool error = true;
+        standard.SolveCompound(QStringLiteral("Li2O"), elements, atomicNumbers, atoms, atomicPercent, weightPercent, 0,
+                               molarMass, error);
+        QCOMPARE(molarMass, 6.94f * 2 + 15.999f);
+    }
+
+    void unknownTableIsRefused()
+    {
+        Engine engine;
+        engine.setAtomicWeightTable(QStringLiteral("2021"));
+        QCOMPARE(thrownCode([&] { engine.setAtomicWeightTable(QStringLiteral("2019")); }),
+                 Error::Code::InvalidArgument);
+        QCOMPARE(engine.AtomicWeightTable(), QStringLiteral("2021"));
+    }
+
+    void oxidesStartAsTheElementTableSays_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("oxide");
+        QTest::newRow("sulfur") << QStringLiteral("S") << QStringLiteral("SO");
+        QTest::newRow("iron") << QStringLiteral("Fe") << QStringLiteral("Fe2O3");
+        QTest::newRow("argon has none") << QStringLiteral("Ar") << QString();
+        QTest::newRow("chlorine has none") << QStringLiteral("Cl") << QString();
+        QTest::newRow("oxygen has none") << QStringLiteral("O") << QString();
+    }
+
+    void oxidesStartAsTheElementTableSays()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, oxide);
+        Engine engine;
+        QCOMPARE(engine.Oxide(symbol), oxide);
+        QCOMPARE(engine.Oxides().value(symbol).toString(), oxide);
+    }
+
+    void sulfurTrioxideCompletesBlueVitriol()
+    {
+        Engine engine;
+        const QString formula = QStringLiteral("CuSO4*5H2O");
+        QVERIFY(qAbs(oxideSum(engine.Analyse(formula, Basis::Oxide)) - 87.2) < 0.1);
+        engine.SetOxide(QStringLiteral("S"), QStringLiteral("SO3"));
+        QCOMPARE(engine.Oxide(QStringLiteral("S")), QStringLiteral("SO3"));
+        QVERIFY(qAbs(oxideSum(engine.Analyse(formula, Basis::Oxide)) - 100.0) < 0.001);
+        engine.ResetOxides();
+        QCOMPARE(engine.Oxide(QStringLiteral("S")), QStringLiteral("SO"));
+    }
+
+    // The oxide's formula units are the element's count over its count in the oxide.
+    void formulaUnitsDivideByTheElementsAtoms()
+    {
+        Engine engine;
+        engine.SetOxide(QStringLiteral("Fe"), QStringLiteral("Fe3O4"));
+        engine.SetOxide(QStringLiteral("Cl"), QStringLiteral("Cl2O7"));
+        QList<QString> elements;
+        QList<qint16> atomicNumbers;
+        QList<float> units, atomicPercent, weightPercent;
+        float molarMass = 0;
+        bool error = true;
+        engine.SolveCompound(QStringLiteral("FeCl3"), elements, atomicNumbers, units, atomicPercent, weightPercent, 1,
+                             molarMass, error);
+        QVERIFY(!error);
+        QCOMPARE(elements.mid(1, 2), (QList<QString>{QStringLiteral("Cl2O7"), QStringLiteral("Fe3O4")}));
+        QCOMPARE(units[1], 1.5f);
+        QCOMPARE(units[2], float(1.0 / 3.0));
+    }
+
+    void refusedOxides_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<Error::Code>("code");
+        const auto invalid = Error::Code::InvalidArgument;
+        QTest::newRow("another element") << QStringLiteral("S") << QStringLiteral("SiO2") << invalid;
+        QTest::newRow("no oxygen") << QStringLiteral("S") << QStringLiteral("S2") << invalid;
+        QTest::newRow("third element") << QStringLiteral("S") << QStringLiteral("H2SO4") << invalid;
+        QTest::newRow("oxygen first") << QStringLiteral("S") << QStringLiteral("O3S") << invalid;
+        QTest::newRow("zero count") << QStringLiteral("S") << QStringLiteral("SO0") << invalid;
+        QTest::newRow("doubtful reading") << QStringLiteral("S") << QStringLiteral("SO3+") << invalid;
+        QTest::newRow("empty") << QStringLiteral("S") << QString() << invalid;
+        QTest::newRow("oxygen takes none") << QStringLiteral("O") << QStringLiteral("O2") << invalid;
+        QTest::newRow("unknown symbol") << QStringLiteral("Xx") << QStringLiteral("XxO") << invalid;
+        QTest::newRow("symbol in other case") << QStringLiteral("s") << QStringLiteral("SO3") << invalid;
+    }
+
+    void refusedOxides()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, formula);
+        QFETCH(Error::Code, code);
+        Engine engine;
+        const QVariantMap before = engine.Oxides();
+        try {
+            engine.SetOxide(symbol, formula);
+            QFAIL("accepted");
+        } catch (const Error &error) {
+            QCOMPARE(error.code(), code);
+            QVERIFY(!error.message().isEmpty());
+            QCOMPARE(QString::fromUtf8(error.what()), error.message());
+        }
+        QCOMPARE(engine.Oxides(), before);
+    }
+
+    void oxideOfAnUnknownSymbolIsASubscriptError()
+    {
+        Engine engine;
+        QCOMPARE(thrownCode([&] { engine.Oxide(QStringLiteral("Xx")); }), Error::Code::SubscriptOutOfRange);
+        QCOMPARE(thrownCode([&] { engine.Oxide(QString()); }), Error::Code::SubscriptOutOfRange);
+    }
+
+    // A write of several oxides checks them all before changing any.
+    void oxidesWriteIsAllOrNothing()
+    {
+        Engine engine;
+        const QVariantMap before = engine.Oxides();
+        const QVariantMap mixed{{QStringLiteral("S"), QStringLiteral("SO3")},
+                                {QStringLiteral("Fe"), QStringLiteral("SiO2")}};
+        QCOMPARE(thrownCode([&] { engine.setOxides(mixed); }), Error::Code::InvalidArgument);
+        QCOMPARE(engine.Oxides(), before);
+        const QVariantMap notText{{QStringLiteral("S"), 3}};
+        QCOMPARE(thrownCode([&] { engine.setOxides(notText); }), Error::Code::InvalidArgument);
+        QCOMPARE(engine.Oxides(), before);
+
+        engine.setOxides({{QStringLiteral("S"), QStringLiteral("SO3")}, {QStringLiteral("Fe"), QStringLiteral("FeO")}});
+        QVariantMap expected = before;
+        expected[QStringLiteral("S")] = QStringLiteral("SO3");
+        expected[QStringLiteral("Fe")] = QStringLiteral("FeO");
+        QCOMPARE(engine.Oxides(), expected);
+        engine.setOxides(engine.Oxides()); // reading and writing back changes nothing
+        QCOMPARE(engine.Oxides(), expected);
+    }
+
+    // Convert and Convert2 do not use the oxide choices.
+    void conversionsIgnoreTheOxideChoices()
+    {
+        Engine engine;
+        engine.SetOxide(QStringLiteral("Fe"), QStringLiteral("FeO"));
+        QString output;
+        qint16 digits = 4;
+        engine.Convert(QStringLiteral("Fe"), QStringLiteral("10"), QStringLiteral("Fe2O3"), output, digits);
+        QCOMPARE(output, QStringLiteral("14.2974"));
+    }
+};
+
+QTEST_GUILESS_MAIN(EngineTablesTest)
+#include "tst_engine_tables.moc"
