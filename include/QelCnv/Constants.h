@@ -18,6 +18,11 @@ inline constexpr qsizetype MaxTextLength = 32767;
 // Digits -999 ask Convert and Convert2 to choose the decimals from the input value.
 inline constexpr qint16 AutomaticDigits = -999;
 
+// The names of the atomic weight tables (AtomicWeightTable): the element
+// table's own weights, the default, and the standard atomic weights of 2021.
+inline constexpr char BuiltInAtomicWeights[] = "built-in";
+inline constexpr char StandardAtomicWeights2021[] = "2021";
+
 // Round answers -999 (a 16-bit integer) for a value it cannot round.
 inline constexpr qint16 RoundingFailed = -999;
 

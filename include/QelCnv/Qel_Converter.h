@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -40,6 +41,9 @@ class QELCNV_EXPORT Qel_Converter : public QWidget {
     Q_PROPERTY(QString Separator READ Separator WRITE setSeparator)
     // Write-only for automation hosts; the control keeps no standard format, so reading gives "".
     Q_PROPERTY(QString StandardFormat READ noStandardFormat WRITE setStandardFormat)
+    // The choice of tables; a refused write leaves a qWarning and changes nothing.
+    Q_PROPERTY(QString AtomicWeightTable READ AtomicWeightTable WRITE writeAtomicWeightTable)
+    Q_PROPERTY(QVariantMap Oxides READ Oxides WRITE writeOxides)
 public:
     explicit Qel_Converter(QWidget *parent = nullptr);
     ~Qel_Converter() override;
@@ -106,6 +110,31 @@ public:
                                                        const QString &outputFormat);
 
     /*!
+     * The atomic weights every member computes with: "built-in" (the element
+     * table's, the default) or "2021" (the standard atomic weights of 2021).
+     * Any other name throws QelCnv::Error InvalidArgument and keeps the table.
+     * The status lines name a table other than the default.
+     */
+    QString AtomicWeightTable() const;
+    void setAtomicWeightTable(const QString &name);
+    /*!
+     * The oxide each element is reported as on the oxide basis (SolveCompound
+     * with WtAsOx 1, the grid's oxide section), as QelCnv::Engine::SetOxide
+     * describes: e.g. SetOxide("S", "SO3"), SetOxide("Fe", "FeO"). A refusal
+     * throws QelCnv::Error InvalidArgument with a message and changes nothing;
+     * Oxide answers "" for an element without an oxide and throws
+     * SubscriptOutOfRange for an unknown symbol. Convert and Convert2 do not
+     * use these choices.
+     */
+    void SetOxide(const QString &symbol, const QString &oxideFormula);
+    QString Oxide(const QString &symbol) const;
+    void ResetOxides();
+    // Symbol -> oxide formula of every element that has an oxide; a write sets
+    // the entries it lists after checking them all.
+    QVariantMap Oxides() const;
+    void setOxides(const QVariantMap &oxides);
+
+    /*!
      * Calls a member of the interface late-bound, by its dispatch id, as an
      * automation host does: the arguments are converted to the member's
      * parameter types and the by-reference ones written back into `args`.
@@ -125,6 +154,8 @@ protected:
 
 private:
     QString noStandardFormat() const { return {}; }
+    void writeAtomicWeightTable(const QString &name);
+    void writeOxides(const QVariantMap &oxides);
 
     // The form, its panels and the engine whose reports its text box owns.
     std::unique_ptr<ConverterForm> m_form;

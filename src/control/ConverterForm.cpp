@@ -36,7 +36,7 @@ ConverterForm::ConverterForm(QWidget &control, BuiltForm form)
     , m_converterPanel(m_widgets, m_engine)
     , m_textPanel(*m_widgets.txtOtp, *m_widgets.lblStatus2, m_report, m_engine)
     , m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), *m_widgets.lblStatus3, m_engine)
-    , m_gridMenu(control, *m_widgets.F1R)
+    , m_gridMenu(control, *m_widgets.F1R, m_engine)
 {
     m_widgets.F1Data->setModel(m_engine.elementTable());
     UserControl_Initialize();

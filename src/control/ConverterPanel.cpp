@@ -89,7 +89,7 @@ void ConverterPanel::cmdSolve_Click()
 void ConverterPanel::showStatus(const QList<Finding> &findings)
 {
     const Finding *shown = findingToShow(findings);
-    m_widgets.lblStatus1->setStatus(shown ? shown->message : QString());
+    m_widgets.lblStatus1->setStatus(shown ? shown->message : weightTableNote(m_engine.AtomicWeightTable()));
     if (!shown)
         return;
     const auto selectInFormat = [shown](QLineEdit &formula, QComboBox &unit) {

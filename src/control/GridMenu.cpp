@@ -1,6 +1,7 @@
 #include "GridMenu.h"
 
 #include "SheetView.h"
+#include "TablesDialog.h"
 #include "UserEvent.h"
 
 #include <QClipboard>
@@ -13,21 +14,24 @@ namespace {
 
 void addItem(QMenu &menu, const char *name, const char *caption, auto handler)
 {
-    QAction *action = menu.addAction(QLatin1String(caption));
+    QAction *action = menu.addAction(QString::fromUtf8(caption));
     action->setObjectName(QLatin1String(name));
     QObject::connect(action, &QAction::triggered, &menu, [handler] { runUserEvent(handler); });
 }
 
 } // namespace
 
-GridMenu::GridMenu(QWidget &control, SheetView &F1R)
-    : m_F1R(F1R)
+GridMenu::GridMenu(QWidget &control, SheetView &F1R, Engine &engine)
+    : m_control(control)
+    , m_F1R(F1R)
+    , m_engine(engine)
     , m_menu(new QMenu(&control))
 {
     m_menu->setObjectName(QStringLiteral("mnuPopUp"));
     addItem(*m_menu, "mnuCopy", "Copy", [this] { mnuCopy_Click(); });
     addItem(*m_menu, "mnuPrint", "Print", [this] { mnuPrint_Click(); });
     addItem(*m_menu, "mnuClear", "Clear", [this] { mnuClear_Click(); });
+    addItem(*m_menu, "mnuTables", "Tables\u2026", [this] { mnuTables_Click(); });
 }
 
 void GridMenu::popUp(const QPoint &globalPos) { m_menu->popup(globalPos); }
@@ -58,6 +62,13 @@ void GridMenu::mnuClear_Click()
     SheetModel &sheet = m_F1R.sheet();
     if (sheet.GridLastRow() >= 1)
         sheet.GridClearRange(1, 1, sheet.GridLastRow(), sheet.GridLastCol(), 1);
+}
+
+void GridMenu::mnuTables_Click()
+{
+    auto *dialog = new TablesDialog(m_engine, &m_control);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 } // namespace QelCnv

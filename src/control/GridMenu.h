@@ -6,12 +6,14 @@ class QWidget;
 
 namespace QelCnv {
 
+class Engine;
 class SheetView;
 
-// The result grid's popup menu mnuPopUp: "Copy", "Print" and "Clear" on the whole used range.
+// The result grid's popup menu mnuPopUp: "Copy", "Print" and "Clear" on the whole used range,
+// and "Tables…", the choice of atomic weights and oxides of the control's engine.
 class GridMenu {
 public:
-    GridMenu(QWidget &control, SheetView &F1R);
+    GridMenu(QWidget &control, SheetView &F1R, Engine &engine);
 
     // Opens the menu at a place on the screen.
     void popUp(const QPoint &globalPos);
@@ -22,9 +24,13 @@ public:
     void mnuPrint_Click();
     // Empties the used range; the shown extent stays.
     void mnuClear_Click();
+    // Opens the tables dialog; the choice made there stays while the control lives.
+    void mnuTables_Click();
 
 private:
+    QWidget &m_control;
     SheetView &m_F1R;
+    Engine &m_engine;
     QMenu *m_menu;
 };
 

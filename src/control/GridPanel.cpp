@@ -52,7 +52,7 @@ void GridPanel::showStatus(const Composition &analysis)
 {
     const Finding *shown = findingToShow(analysis.findings);
     if (!shown) {
-        m_status.setStatus(molarMassStatus(analysis.molarMass));
+        m_status.setStatus(molarMassStatus(analysis.molarMass, m_engine.AtomicWeightTable()));
         return;
     }
     m_status.setStatus(shown->message);

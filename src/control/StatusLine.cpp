@@ -2,6 +2,8 @@
 
 #include "../common/NumberText.h"
 
+#include <QelCnv/Constants.h>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -18,9 +20,18 @@ const Finding *findingToShow(const QList<Finding> &findings)
     return findings.isEmpty() ? nullptr : &findings.first();
 }
 
-QString molarMassStatus(float molarMass)
+QString weightTableNote(const QString &weightTable)
 {
-    return QStringLiteral("M = %1 g/mol").arg(NumberText::fromSingle(molarMass));
+    if (weightTable == QLatin1String(BuiltInAtomicWeights))
+        return {};
+    return QStringLiteral("%1 atomic weights").arg(weightTable);
+}
+
+QString molarMassStatus(float molarMass, const QString &weightTable)
+{
+    const QString status = QStringLiteral("M = %1 g/mol").arg(NumberText::fromSingle(molarMass));
+    const QString note = weightTableNote(weightTable);
+    return note.isEmpty() ? status : QStringLiteral("%1 (%2)").arg(status, note);
 }
 
 void selectSpan(QLineEdit &box, qsizetype position, qsizetype length)

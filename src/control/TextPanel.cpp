@@ -36,7 +36,7 @@ void TextPanel::showStatus(const QString &formula, const ParsedFormula &analysis
     const QList<Finding> findings = m_engine.CheckFormula(formula);
     const Finding *shown = findingToShow(findings);
     if (!shown) {
-        m_status.setStatus(molarMassStatus(analysis.molarMass));
+        m_status.setStatus(molarMassStatus(analysis.molarMass, m_engine.AtomicWeightTable()));
         return;
     }
     m_status.setStatus(shown->message);

@@ -1,10 +1,12 @@
 #include "WeightTable.h"
 
+#include <QelCnv/Constants.h>
+
 namespace QelCnv {
 
 QString weightTableName(WeightTable table)
 {
-    return table == WeightTable::Standard2021 ? QStringLiteral("2021") : QStringLiteral("built-in");
+    return QLatin1String(table == WeightTable::Standard2021 ? StandardAtomicWeights2021 : BuiltInAtomicWeights);
 }
 
 std::optional<WeightTable> weightTableNamed(const QString &name)

@@ -28,6 +28,8 @@ OxideChoice readOxideChoice(CompoundSolver &solver, const ElementData &elements,
     if (slot == ElementData::kOxygen)
         refuse(QStringLiteral("Oxygen takes no oxide."));
     const QString &symbol = elements.ElementSymbols[slot];
+    if (formula.isEmpty())
+        refuse(QStringLiteral("No oxide formula is given for %1.").arg(symbol));
     const Composition composition = solver.analyse(formula, Basis::Element);
     if (!composition.findings.isEmpty())
         refuse(QStringLiteral("\"%1\" is not read without doubt: %2").arg(formula, composition.findings.first().message));

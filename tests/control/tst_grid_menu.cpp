@@ -91,7 +91,7 @@ private slots:
         QStringList items;
         for (QAction *action : menu->actions())
             items << action->objectName() + QLatin1Char('=') + action->text();
-        QCOMPARE(items, (QStringList{"mnuCopy=Copy", "mnuPrint=Print", "mnuClear=Clear"}));
+        QCOMPARE(items, (QStringList{"mnuCopy=Copy", "mnuPrint=Print", "mnuClear=Clear", "mnuTables=Tables\u2026"}));
         menu->hide();
     }
 

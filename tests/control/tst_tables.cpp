@@ -1,0 +1,165 @@
+// The choice of atomic weights and oxides on the control: its members and
+// properties, the "Tables…" dialog of the grid menu, and the status lines.
+#include "FormFixture.h"
+
+#include "control/SheetView.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QString status(const FormFixture &form, const char *name) { return form.control<QLabel>(name)->toolTip(); }
+
+QDialog *openTables(FormFixture &form)
+{
+    form.control<QAction>("mnuTables")->trigger();
+    QCoreApplication::processEvents();
+    return form.control<QDialog>("dlgTables");
+}
+
+void setOxideCell(QDialog &dialog, const QString &symbol, const QString &oxide)
+{
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblOxides"));
+    const QList<QTableWidgetItem *> found = table->findItems(symbol, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    table->item(found.first()->row(), 1)->setText(oxide);
+}
+
+void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
+{
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(which), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// The oxides column of the results table, row by row.
+QStringList oxideColumn(const FormFixture &form)
+{
+    const auto &sheet = form.control<QelCnv::SheetView>("F1R")->sheet();
+    QStringList oxides;
+    for (int row = 4; row <= sheet.GridLastRow(); ++row)
+        oxides.append(sheet.GridCellText(row, 5));
+    return oxides;
+}
+
+} // namespace
+
+class TablesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void statusLinesNameTheWeightTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("analysisStatus");
+        QTest::addColumn<QString>("conversionStatus");
+        QTest::newRow("built-in") << "built-in" << "M = 18.0152 g/mol" << "";
+        QTest::newRow("2021") << "2021" << "M = 18.015 g/mol (2021 atomic weights)" << "2021 atomic weights";
+    }
+
+    void statusLinesNameTheWeightTable()
+    {
+        QFETCH(QString, table);
+        FormFixture form;
+        form.converter.setAtomicWeightTable(table);
+        form.lineEdit("txtCompIn")->setText(QStringLiteral("Fe"));
+        form.lineEdit("txtCIn")->setText(QStringLiteral("10"));
+        form.lineEdit("txtCompOut")->setText(QStringLiteral("Fe2O3"));
+        QTest::mouseClick(form.control("cmdSolve"), Qt::LeftButton);
+        QTEST(status(form, "lblStatus1"), "conversionStatus");
+        form.converter.setMode(2);
+        form.control<QPlainTextEdit>("txtOtp")->setPlainText(QStringLiteral("H2O"));
+        QTest::mouseClick(form.control("cmdSolve1"), Qt::LeftButton);
+        QTEST(status(form, "lblStatus2"), "analysisStatus");
+        form.converter.setMode(3);
+        form.converter.SetData(QStringLiteral("H2O"));
+        form.converter.Calculate();
+        QTEST(status(form, "lblStatus3"), "analysisStatus");
+    }
+
+    void gridShowsTheChosenOxides()
+    {
+        FormFixture form;
+        form.converter.setMode(3);
+        form.converter.SetOxide(QStringLiteral("S"), QStringLiteral("SO3"));
+        form.converter.SetData(QStringLiteral("CuSO4*5H2O"));
+        form.converter.Calculate();
+        QVERIFY2(oxideColumn(form).contains(QStringLiteral("SO3")), qPrintable(oxideColumn(form).join(u'|')));
+        form.converter.ResetOxides();
+        form.converter.SetData(QStringLiteral("CuSO4*5H2O"));
+        form.converter.Calculate();
+        QVERIFY(oxideColumn(form).contains(QStringLiteral("SO")));
+    }
+
+    // A refused property write leaves a warning and the value as it was.
+    void propertyWritesRefuseWithAWarning()
+    {
+        FormFixture form;
+        QVERIFY(form.converter.setProperty("AtomicWeightTable", QStringLiteral("2021")));
+        QCOMPARE(form.converter.AtomicWeightTable(), QStringLiteral("2021"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("AtomicWeightTable not changed")));
+        form.converter.setProperty("AtomicWeightTable", QStringLiteral("2019"));
+        QCOMPARE(form.converter.property("AtomicWeightTable").toString(), QStringLiteral("2021"));
+
+        form.converter.setProperty("Oxides", QVariantMap{{QStringLiteral("S"), QStringLiteral("SO3")}});
+        QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO3"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Oxides not changed: .*SiO2")));
+        form.converter.setProperty("Oxides", QVariantMap{{QStringLiteral("Fe"), QStringLiteral("FeO")},
+                                                         {QStringLiteral("S"), QStringLiteral("SiO2")}});
+        QCOMPARE(form.converter.Oxide(QStringLiteral("Fe")), QStringLiteral("Fe2O3"));
+        QCOMPARE(form.converter.property("Oxides").toMap().value(QStringLiteral("S")), QVariant(QStringLiteral("SO3")));
+    }
+
+    void dialogAppliesTheChoice()
+    {
+        FormFixture form;
+        QDialog *dialog = openTables(form);
+        auto *weights = dialog->findChild<QComboBox *>(QStringLiteral("cboWeights"));
+        weights->setCurrentIndex(weights->findData(QStringLiteral("2021")));
+        setOxideCell(*dialog, QStringLiteral("S"), QStringLiteral("SO3"));
+        setOxideCell(*dialog, QStringLiteral("Fe"), QStringLiteral("FeO"));
+        press(*dialog, QDialogButtonBox::Ok);
+        QCOMPARE(form.converter.AtomicWeightTable(), QStringLiteral("2021"));
+        QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO3"));
+        QCOMPARE(form.converter.Oxide(QStringLiteral("Fe")), QStringLiteral("FeO"));
+        QCOMPARE(form.converter.Oxide(QStringLiteral("Ca")), QStringLiteral("CaO"));
+    }
+
+    // A refused oxide is named in the dialog, which stays open; nothing changes.
+    void dialogRefusesABadOxide()
+    {
+        FormFixture form;
+        QDialog *dialog = openTables(form);
+        setOxideCell(*dialog, QStringLiteral("S"), QStringLiteral("SO3"));
+        setOxideCell(*dialog, QStringLiteral("Fe"), QStringLiteral("SiO2"));
+        press(*dialog, QDialogButtonBox::Ok);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblTablesStatus"))->text().contains(QStringLiteral("SiO2")));
+        QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO"));
+        press(*dialog, QDialogButtonBox::Cancel);
+        QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO"));
+    }
+
+    void dialogResetsTheOxides()
+    {
+        FormFixture form;
+        form.converter.SetOxide(QStringLiteral("Cl"), QStringLiteral("Cl2O7"));
+        form.converter.SetOxide(QStringLiteral("S"), QStringLiteral("SO3"));
+        QDialog *dialog = openTables(form);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdResetOxides")), Qt::LeftButton);
+        setOxideCell(*dialog, QStringLiteral("Fe"), QStringLiteral("FeO"));
+        press(*dialog, QDialogButtonBox::Ok);
+        QCOMPARE(form.converter.Oxide(QStringLiteral("Cl")), QString());
+        QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO"));
+        QCOMPARE(form.converter.Oxide(QStringLiteral("Fe")), QStringLiteral("FeO"));
+    }
+};
+
+QTEST_MAIN(TablesTest)
+#include "tst_tables.moc"
