@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(molarMass, 6.94f * 2 + 15.999f);
     }
 
+    // Back on the defaults, every answer is the fresh engine's, bit for bit.
+    void defaultsRestoredAnswerAsBefore()
+    {
+        Engine fresh;
+        Engine switched;
+        switched.setAtomicWeightTable(QStringLiteral("2021"));
+        switched.SetOxide(QStringLiteral("S"), QStringLiteral("SO3"));
+        switched.SetOxide(QStringLiteral("Cl"), QStringLiteral("Cl2O7"));
+        switched.setAtomicWeightTable(QStringLiteral("built-in"));
+        switched.ResetOxides();
+        for (const char *formula : {"CuSO4*5H2O", "NaCl", "Fe3O4", "KAl(SO4)2*12H2O", "(Mg,Fe)2SiO4", "Xx2O"}) {
+            for (Basis basis : {Basis::Element, Basis::Oxide})
+                QCOMPARE(switched.Analyse(QLatin1String(formula), basis), fresh.Analyse(QLatin1String(formula), basis));
+        }
+    }
+
     void unknownTableIsRefused()
     {
         Engine engine;
