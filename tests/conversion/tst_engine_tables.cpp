@@ -15,6 +15,20 @@ float oxideSum(const Composition &composition)
     return sum;
 }
 
+// What SolveCompound writes into a caller's lists.
+struct SolvedLists {
+    SolvedLists(Engine &engine, const QString &formula, qint16 wtAsOx)
+    {
+        engine.SolveCompound(formula, elements, atomicNumbers, atoms, atomicPercent, weightPercent, wtAsOx, molarMass,
+                             error);
+    }
+    QList<QString> elements;
+    QList<qint16> atomicNumbers;
+    QList<float> atoms, atomicPercent, weightPercent;
+    float molarMass = 0;
+    bool error = true;
+};
+
 template <typename Call>
 Error::Code thrownCode(Call call)
 {
@@ -72,14 +86,7 @@ private slots:
         standard.Convert2(QStringLiteral("S/%"), QStringLiteral("10"), QStringLiteral("SO3/%"), standardPpm, digits);
         QCOMPARE(builtInPpm, QStringLiteral("24.96857"));
         QCOMPARE(standardPpm, QStringLiteral("24.97099"));
-        QList<QString> elements;
-        QList<qint16> atomicNumbers;
-        QList<float> atoms, atomicPercent, weightPercent;
-        float molarMass = 0;
-        bool error = true;
-        standard.SolveCompound(QStringLiteral("Li2O"), elements, atomicNumbers, atoms, atomicPercent, weightPercent, 0,
-                               molarMass, error);
-        QCOMPARE(molarMass, 6.94f * 2 + 15.999f);
+        QCOMPARE(SolvedLists(standard, QStringLiteral("Li2O"), 0).molarMass, 6.94f * 2 + 15.999f);
     }
 
     // Back on the defaults, every answer is the fresh engine's, bit for bit.
@@ -145,17 +152,11 @@ private slots:
         Engine engine;
         engine.SetOxide(QStringLiteral("Fe"), QStringLiteral("Fe3O4"));
         engine.SetOxide(QStringLiteral("Cl"), QStringLiteral("Cl2O7"));
-        QList<QString> elements;
-        QList<qint16> atomicNumbers;
-        QList<float> units, atomicPercent, weightPercent;
-        float molarMass = 0;
-        bool error = true;
-        engine.SolveCompound(QStringLiteral("FeCl3"), elements, atomicNumbers, units, atomicPercent, weightPercent, 1,
-                             molarMass, error);
-        QVERIFY(!error);
-        QCOMPARE(elements.mid(1, 2), (QList<QString>{QStringLiteral("Cl2O7"), QStringLiteral("Fe3O4")}));
-        QCOMPARE(units[1], 1.5f);
-        QCOMPARE(units[2], float(1.0 / 3.0));
+        const SolvedLists solved(engine, QStringLiteral("FeCl3"), 1);
+        QVERIFY(!solved.error);
+        QCOMPARE(solved.elements.mid(1, 2), (QList<QString>{QStringLiteral("Cl2O7"), QStringLiteral("Fe3O4")}));
+        QCOMPARE(solved.atoms[1], 1.5f);
+        QCOMPARE(solved.atoms[2], float(1.0 / 3.0));
     }
 
     void refusedOxides_data()
