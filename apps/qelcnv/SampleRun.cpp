@@ -2,12 +2,15 @@
 
 #include <QelCnv/Qel_Converter.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTableWidget>
 #include <QTextStream>
 
 namespace {
@@ -91,6 +94,30 @@ bool runSample(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &fo
     return saveScreenshot(window, folder, QLatin1String(sample.png));
 }
 
+// The "Tables…" dialog as a person uses it: 2021 weights and sulfur as SO3; then
+// the grid panel on blue vitriol, whose oxides now sum to 100 %.
+bool runTablesSample(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &folder)
+{
+    formControl<QAction>(converter, "mnuTables").trigger();
+    auto &dialog = formControl<QDialog>(converter, "dlgTables");
+    auto &weights = formControl<QComboBox>(converter, "cboWeights");
+    weights.setCurrentIndex(weights.findData(QStringLiteral("2021")));
+    auto &oxides = formControl<QTableWidget>(converter, "tblOxides");
+    const QList<QTableWidgetItem *> sulfur = oxides.findItems(QStringLiteral("S"), Qt::MatchExactly);
+    oxides.item(sulfur.first()->row(), 1)->setText(QStringLiteral("SO3"));
+    oxides.scrollToItem(sulfur.first());
+    bool saved = saveScreenshot(dialog, folder, QStringLiteral("tables-dialog.png"));
+    dialog.accept();
+    converter.setMode(3);
+    printPanel(QStringLiteral("View 3, grid analysis of CuSO4*5H2O, 2021 weights, sulfur as SO3"),
+               solveAndCopy(converter, QStringLiteral("CuSO4*5H2O")));
+    printStatus(converter, "lblStatus3");
+    saved &= saveScreenshot(window, folder, QStringLiteral("view3-grid-analysis-tables.png"));
+    converter.setAtomicWeightTable(QStringLiteral("built-in"));
+    converter.ResetOxides();
+    return saved;
+}
+
 } // namespace
 
 int runSamples(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &folder)
@@ -107,6 +134,7 @@ int runSamples(QelCnv::Qel_Converter &converter, QWidget &window, const QDir &fo
     bool saved = true;
     for (const Sample &sample : kSamples)
         saved &= runSample(converter, window, folder, sample);
+    saved &= runTablesSample(converter, window, folder);
     out() << "Screenshots are in " << folder.absolutePath() << Qt::endl;
     return saved ? 0 : 1;
 }

@@ -85,6 +85,7 @@ TablesDialog::TablesDialog(Engine &engine, QWidget *parent)
     layout->addWidget(reset, 0, Qt::AlignLeft);
     layout->addWidget(m_status);
     layout->addWidget(buttons);
+    resize(360, 480);
 }
 
 void TablesDialog::showOxides(const QVariantMap &oxides)
