@@ -1,6 +1,5 @@
 #include "SheetView.h"
 
-
 #include <QelCnv/Error.h>
 
 #include <QClipboard>
