@@ -30,19 +30,24 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 run_target() {
   local target=$1
   mkdir -p "$build/corpus/$target"
-  "$build/$target" -max_total_time="$seconds" -timeout=2 -report_slow_units=1 -max_len=4096 \
+  rm -f "$build/logs/$target.cpu"
+  /usr/bin/time -f 'cpu_seconds: %U %S' -a -o "$build/logs/$target.cpu" \
+    "$build/$target" -max_total_time="$seconds" -timeout=2 -report_slow_units=1 -max_len=4096 \
     -dict=fuzz/qelcnv.dict -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
     "$build/corpus/$target" "fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
 }
 
+# Runs per second of wall time, and per second of processor time, which a
+# machine shared with other work does not lower.
 summary() {
-  local log=$1
-  local execs rate slowest cov
+  local log=$1 cpu=${1%.log}.cpu
+  local execs rate slowest cov perCpu
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   slowest=$(sed -n 's/^stat::slowest_unit_time_sec: *//p' "$log")
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
-  echo "${execs:-?} runs, ${rate:-?}/s, slowest unit ${slowest:-?} s, ${cov:-no coverage line}"
+  perCpu=$(awk -v n="${execs:-0}" '/^cpu_seconds:/ { s = $2 + $3; if (s > 0) printf "%d", n / s }' "$cpu" 2>/dev/null)
+  echo "${execs:-?} runs, ${rate:-?}/s, ${perCpu:-?}/s of processor time, slowest unit ${slowest:-?} s, ${cov:-no coverage line}"
 }
 
 declare -A pids

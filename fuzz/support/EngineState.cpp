@@ -10,34 +10,72 @@
 
 EngineState EngineState::of(const QelCnv::Engine &engine)
 {
-    EngineState state;
-    state.separator = engine.Separator();
-    state.showOutput = engine.ShowOutput();
-    state.symbols = coreOf(engine).elements().ElementSymbols;
-    state.weights = coreOf(engine).elements().AtomicWeights;
-    for (int slot = 0; slot <= QelCnv::ElementData::kSlotCount; ++slot)
-        state.oxideStates.append(coreOf(engine).elements().oxideState(slot));
-    state.unitNames = coreOf(engine).units().UnitNames;
-    state.unitFactors = coreOf(engine).units().UnitFactors;
-    state.report = engine.reportText();
-    return state;
+    return {engine.Separator(), engine.ShowOutput(), engine.reportText()};
 }
 
-QelCnv::Engine &sharedEngine()
+namespace {
+
+// The element arrays and the unit table. The lists share their data with the
+// engine's while neither changes, so comparing them costs next to nothing.
+struct Tables {
+    QList<QString> symbols;
+    QList<float> weights;
+    QList<double> oxideStates;
+    QList<QString> unitNames;
+    QList<QVariant> unitFactors;
+
+    static Tables of(const QelCnv::Engine &engine)
+    {
+        const QelCnv::ElementData &elements = coreOf(engine).elements();
+        Tables tables{elements.ElementSymbols, elements.AtomicWeights, {}, coreOf(engine).units().UnitNames,
+                      coreOf(engine).units().UnitFactors};
+        for (int slot = 0; slot <= QelCnv::ElementData::kSlotCount; ++slot)
+            tables.oxideStates.append(elements.oxideState(slot));
+        return tables;
+    }
+};
+
+bool oxideStatesKept(const QelCnv::ElementData &elements, const QList<double> &first)
 {
-    static QelCnv::Engine engine;
-    return engine;
+    for (int slot = 0; slot <= QelCnv::ElementData::kSlotCount; ++slot)
+        if (elements.oxideState(slot) != first[slot])
+            return false;
+    return true;
 }
+
+// The engine with its tables as they were before its first call.
+struct SharedEngine {
+    QelCnv::Engine engine;
+    Tables first = Tables::of(engine);
+
+    static SharedEngine &instance()
+    {
+        static SharedEngine shared;
+        return shared;
+    }
+};
+
+void requireTablesKept(const QelCnv::Engine &engine)
+{
+    const Tables &first = SharedEngine::instance().first;
+    const QelCnv::ElementData &elements = coreOf(engine).elements();
+    require(elements.ElementSymbols == first.symbols && elements.AtomicWeights == first.weights
+                && oxideStatesKept(elements, first.oxideStates),
+            "the element arrays never change");
+    require(coreOf(engine).units().UnitNames == first.unitNames && coreOf(engine).units().UnitFactors == first.unitFactors,
+            "the unit table never changes");
+}
+
+} // namespace
+
+QelCnv::Engine &sharedEngine() { return SharedEngine::instance().engine; }
 
 void requireStateKept(const QelCnv::Engine &engine, const EngineState &before)
 {
     const EngineState after = EngineState::of(engine);
     require(after.separator == before.separator, "the separator changes only when written", after.separator);
     require(after.showOutput == before.showOutput, "the report switch changes only when written");
-    require(after.symbols == before.symbols && after.weights == before.weights && after.oxideStates == before.oxideStates,
-            "the element arrays never change");
-    require(after.unitNames == before.unitNames && after.unitFactors == before.unitFactors,
-            "the unit table never changes");
+    requireTablesKept(engine);
     require(before.showOutput || after.report == before.report, "the report changes only while it is on");
 }
 

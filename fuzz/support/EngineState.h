@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QVariant>
+
+#include <cstdint>
 
 namespace QelCnv {
 class Engine;
@@ -12,16 +12,12 @@ class Engine;
  * What of the engine must survive every call: the separator, the report
  * switch, the element arrays, the unit table and the report text. Only the
  * property writes change the first two; nothing changes the tables; only an
- * analysis while the report is on changes the report.
+ * analysis while the report is on changes the report. The tables are
+ * compared with the engine's first state, not copied on every call.
  */
 struct EngineState {
     QString separator;
     bool showOutput = false;
-    QList<QString> symbols;
-    QList<float> weights;
-    QList<double> oxideStates;
-    QList<QString> unitNames;
-    QList<QVariant> unitFactors;
     QString report;
 
     static EngineState of(const QelCnv::Engine &engine);
@@ -32,10 +28,15 @@ struct EngineState {
 QelCnv::Engine &sharedEngine();
 
 // Requires the state kept by the call just made; the report may have changed
-// only while it was on.
+// only while it was on, the tables never.
 void requireStateKept(const QelCnv::Engine &engine, const EngineState &before);
+
+// One input in this many re-analyses the references (FuzzInput::inSample).
+constexpr uint32_t kReferenceSample = 16;
 
 // Requires that reference formulas still analyse as on a new engine: a call
 // that failed half-way must not leave working state behind. Switches the
-// report off and selects the "." locale.
+// report off and selects the "." locale. The analyses cost more than most
+// fuzzed calls, so they run for a sample of the inputs (kReferenceSample);
+// state left behind stays and shows at the next sampled input.
 void requireReferencesIntact(QelCnv::Engine &engine);

@@ -24,6 +24,14 @@ constexpr uint8_t kNewline = '\n';
 
 } // namespace
 
+bool FuzzInput::inSample(uint32_t oneIn) const
+{
+    uint32_t hash = 2166136261u; // FNV-1a
+    for (const uint8_t *b = m_begin; b != m_end; ++b)
+        hash = (hash ^ *b) * 16777619u;
+    return hash % oneIn == 0;
+}
+
 FuzzInput::Settings FuzzInput::settings()
 {
     Settings result;

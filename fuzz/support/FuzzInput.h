@@ -18,7 +18,11 @@
  */
 class FuzzInput {
 public:
-    FuzzInput(const uint8_t *data, size_t size) : m_data(data), m_end(data + size) {}
+    FuzzInput(const uint8_t *data, size_t size) : m_begin(data), m_data(data), m_end(data + size) {}
+
+    // Whether the input belongs to a sample of one in `oneIn`, picked by a hash
+    // of all its bytes: the same input is always in it or never.
+    bool inSample(uint32_t oneIn) const;
 
     // The settings line: 's' switches the report on, 'c' selects a decimal
     // comma locale, a digit run repeats the main text that many times.
@@ -46,6 +50,7 @@ private:
     QString decode(bool stopAtNewline);
     QByteArray rawLine();
 
+    const uint8_t *m_begin;
     const uint8_t *m_data;
     const uint8_t *m_end;
 };

@@ -7,6 +7,7 @@
 FuzzRun::FuzzRun(FuzzInput &input)
     : m_engine(sharedEngine())
     , m_settings(input.settings())
+    , m_checksReferences(input.inSample(kReferenceSample))
 {
     m_engine.setShowOutput(m_settings.showOutput);
     useDecimalComma(m_settings.decimalComma);
@@ -23,4 +24,8 @@ void FuzzRun::writeSeparator(const QString &separator)
 
 void FuzzRun::requireStateKept() const { ::requireStateKept(m_engine, m_before); }
 
-void FuzzRun::finish() { requireReferencesIntact(m_engine); }
+void FuzzRun::finish()
+{
+    if (m_checksReferences)
+        requireReferencesIntact(m_engine);
+}

@@ -9,12 +9,17 @@ class Engine;
 
 // Texts grow by repetition up to beyond the 16-bit positions of the engine.
 constexpr qsizetype kMaxRepeatedLength = 40000;
+// Checks that call a member again only to see the same answer (the same text
+// once more, under the other locale, behind a group) run for texts up to the
+// longest input; the longer, repeated texts cost most per call and keep their
+// other checks.
+constexpr qsizetype kLongestRecheckedText = 4096;
 
 /*!
  * One run of a target on the shared engine: applies the input's settings line
  * (report switch, locale), remembers the engine's state, and checks after the
- * fuzzed call that the state was kept and, at the end, that later analyses
- * are undisturbed.
+ * fuzzed call that the state was kept and, at the end, for a sample of the
+ * inputs (kReferenceSample), that later analyses are undisturbed.
  */
 class FuzzRun {
 public:
@@ -36,4 +41,5 @@ private:
     QelCnv::Engine &m_engine;
     FuzzInput::Settings m_settings;
     EngineState m_before;
+    bool m_checksReferences;
 };

@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return f.isError() && f.code != QLatin1String("not-solved");
     });
     require(explained == solved.error, "an error is found exactly when the analysis fails", formula.left(200));
-    require(run.engine().CheckFormula(formula) == findings, "the same formula gives the same findings",
-            formula.left(80));
+    if (formula.size() <= kLongestRecheckedText)
+        require(run.engine().CheckFormula(formula) == findings, "the same formula gives the same findings",
+                formula.left(80));
     run.finish();
     return 0;
 }

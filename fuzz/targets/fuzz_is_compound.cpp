@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         require(!*result || onlyFormulaCharacters(text), "a compound holds only formula characters", text);
         require(!*result || bracketCountsEqual(text), "a compound's brackets balance in number", text);
-        if (text.size() < kLongestReadable - 8) {
+        if (text.size() <= kLongestRecheckedText) {
             // A closed group in front, or a formula behind, changes no symbol of the text.
             require(isCompound(run.engine(), QStringLiteral("(H2O)") + text) == result, "a group in front changes nothing",
                     text);

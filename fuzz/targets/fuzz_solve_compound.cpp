@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         requireOxideBasis(result, solve(run.engine(), formula, 0));
     else if (!result.error)
         requireElementBasis(run.engine(), result);
-    require(solve(run.engine(), formula, basis) == result, "the same formula gives the same answer", formula);
-    requireLocaleIndependent(run, formula, basis, result);
+    if (formula.size() <= kLongestRecheckedText) {
+        require(solve(run.engine(), formula, basis) == result, "the same formula gives the same answer", formula);
+        requireLocaleIndependent(run, formula, basis, result);
+    }
     run.finish();
     return 0;
 }

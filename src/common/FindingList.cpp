@@ -43,8 +43,10 @@ void sortFindings(QList<Finding> &findings)
         const qsizetype position = f.wholeInput() ? std::numeric_limits<qsizetype>::max() : f.position;
         return std::tuple(fieldRank(f.field), position, f.isError() ? 0 : 1);
     };
-    std::stable_sort(findings.begin(), findings.end(),
-                     [&key](const Finding &a, const Finding &b) { return key(a) < key(b); });
+    const auto before = [&key](const Finding &a, const Finding &b) { return key(a) < key(b); };
+    // Most lists come in order already; sorting them anyway would move every finding.
+    if (!std::is_sorted(findings.cbegin(), findings.cend(), before))
+        std::stable_sort(findings.begin(), findings.end(), before);
 }
 
 bool hasError(const QList<Finding> &findings)

@@ -121,6 +121,7 @@ void ConverterForm::connectUserEvents()
         onClick(m_widgets.optMode[i - 1], [this, i] { optMode_Click(i); });
     QObject::connect(m_widgets.F1R, &SheetView::menuRequested, m_widgets.F1R,
                      [this](const QPoint &at) { runUserEvent([&] { m_gridMenu.popUp(at); }); });
+    QObject::connect(m_widgets.F1R, &SheetView::copyRefused, m_widgets.lblStatus3, &StatusLabel::setStatus);
     auto *enterFilter = new EnterKeyFilter([this] { pressDefaultButton(); }, &m_control);
     enterFilter->watch(m_control);
 }

@@ -72,6 +72,10 @@ private:
     {
         FormWidgets &w = m_form.widgets;
         w.txtOtp = place(new QPlainTextEdit(frame), "txtOtp", {0, 120, 2775, 1695}, 0);
+        // Word-boundary wrapping lays out one long unbroken line in a time that grows with the
+        // square of its length; the box holds formulas and short report lines, so wrapping
+        // anywhere shows the same and stays linear.
+        w.txtOtp->setWordWrapMode(QTextOption::WrapAnywhere);
         w.cmdSolve1 = button(frame, "cmdSolve1", {3000, 120, 855, 375}, 1);
         w.lblStatus2 = statusLabel(frame, "lblStatus2", StatusLabel::Lines::Wrapped, 29);
     }

@@ -1,8 +1,6 @@
 #include "SheetView.h"
 
-#include "UserEvent.h"
-
-#include "../grid/GridClipboard.h"
+#include <QelCnv/Error.h>
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <new>
 
 namespace QelCnv {
 
@@ -36,7 +36,25 @@ SheetView::SheetView(QWidget *parent)
 
 void SheetView::GridCopy()
 {
-    QGuiApplication::clipboard()->setMimeData(rangeMimeData(*m_sheet, m_sheet->selection()).release());
+    QGuiApplication::clipboard()->setMimeData(rangeMimeData(*m_sheet, m_sheet->selection(), m_copyLimit).release());
+}
+
+// A key event may let no exception out: what the copy throws is caught and told.
+void SheetView::copyForUser()
+{
+    QString reason;
+    try {
+        GridCopy();
+        return;
+    } catch (const Error &error) {
+        reason = error.code() == Error::Code::Overflow
+            ? QStringLiteral("Not copied: the selection's text would pass %1 characters.").arg(m_copyLimit)
+            : QStringLiteral("Not copied: %1").arg(QLatin1String(error.what()));
+    } catch (const std::bad_alloc &) {
+        reason = QStringLiteral("Not copied: not enough memory for the selection's text.");
+    }
+    QGuiApplication::clipboard()->clear();
+    emit copyRefused(reason);
 }
 
 void SheetView::GridPrint(bool showDialog)
@@ -70,7 +88,7 @@ bool SheetView::event(QEvent *event)
 void SheetView::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy)) {
-        runUserEvent([this] { GridCopy(); });
+        copyForUser();
         event->accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "SheetPrinter.h"
 
+#include "../grid/GridClipboard.h"
 #include "../grid/SheetModel.h"
 
 #include <QTableView>
@@ -16,7 +17,7 @@ namespace QelCnv {
  * A spreadsheet-like view of its own SheetModel: cells are selected as one
  * block, which the sheet keeps (the user's choice goes to the sheet after
  * each mouse or key event, GridSelectRange shows in the view); Ctrl+C copies
- * the selection; a right button press and the context-menu key ask for the
+ * the selection, or says why it could not; a right button press and the context-menu key ask for the
  * popup menu. The sheet's print texts and printing live here.
  */
 class SheetView final : public QTableView {
@@ -30,8 +31,12 @@ public:
     SheetModel &sheet() { return *m_sheet; }
     const SheetModel &sheet() const { return *m_sheet; }
 
-    // Puts the selection on the clipboard as tab-separated rows and as an HTML table.
+    // Puts the selection on the clipboard as tab-separated rows and as an HTML
+    // table. A selection whose text would pass the copy limit is an overflow,
+    // and the clipboard is left as it was.
     void GridCopy();
+    // The most characters one form of a copy may hold; kMaxCopyCharacters unless set.
+    void setCopyLimit(qsizetype characters) { m_copyLimit = characters; }
     // Prints the used range with grid lines, after the print dialog when showDialog is true;
     // an empty sheet prints nothing and shows no dialog.
     void GridPrint(bool showDialog);
@@ -46,6 +51,8 @@ public:
 signals:
     // A right button press or the context-menu key, at this place on the screen.
     void menuRequested(const QPoint &globalPos);
+    // Ctrl+C copied nothing, and emptied the clipboard; the reason is for a status line.
+    void copyRefused(const QString &reason);
 
 protected:
     bool event(QEvent *event) override;
@@ -55,6 +62,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void copyForUser();
     void showSheetSelection();
     void takeViewSelection();
     bool confirmPrinter(QPrinter &printer);
@@ -63,6 +71,7 @@ private:
     SheetModel *m_sheet;
     PrintTexts m_printTexts;
     PrintDialogHook m_printDialogHook;
+    qsizetype m_copyLimit = kMaxCopyCharacters;
 };
 
 } // namespace QelCnv

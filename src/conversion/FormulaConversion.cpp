@@ -30,6 +30,36 @@ int decimalExponent(double value)
     return result;
 }
 
+bool isDecimalSeparator(const NumberText::Format &format, QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',') || format.decimalSeparator() == c;
+}
+
+// The characters of an amount that stand for digit positions: all of them
+// but one decimal separator ("." or "," or the locale's) and the bidi marks,
+// which reading skips.
+qint16 digitPositions(const NumberText::Format &format, const QString &amount)
+{
+    qsizetype marks = 0;
+    bool hasSeparator = false;
+    for (QChar c : amount) {
+        marks += NumberText::isBidiMark(c) ? 1 : 0;
+        hasSeparator = hasSeparator || isDecimalSeparator(format, c);
+    }
+    return Checked::toInt16(Checked::toInt16(amount.size()) - marks - (hasSeparator ? 1 : 0));
+}
+
+// The position from 1 of the first "." in a number text, else of the first ",",
+// else of the locale's decimal separator; 0 when it has none.
+qsizetype separatorPosition(const NumberText::Format &format, const QString &text)
+{
+    for (const QString &separator : {QStringLiteral("."), QStringLiteral(","), format.decimalSeparator()}) {
+        if (const qsizetype at = text.indexOf(separator); at >= 0 && !separator.isEmpty())
+            return at + 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 qsizetype ParsedFormula::upperBound() const
@@ -86,11 +116,8 @@ void roundToDigits(const NumberText::Format &format, const QString &inputValue, 
         outputValue = roundedText(roundValue(outputValue, digits, format), format);
         return;
     }
-    const bool hasSeparator = inputValue.contains(QLatin1Char(',')) || inputValue.contains(QLatin1Char('.'));
-    const qint16 significant = Checked::toInt16(Checked::toInt16(inputValue.size()) - (hasSeparator ? 1 : 0));
-    qsizetype point = outputValue.indexOf(QLatin1Char('.')) + 1;
-    if (point == 0)
-        point = outputValue.indexOf(QLatin1Char(',')) + 1;
+    const qint16 significant = digitPositions(format, inputValue);
+    const qsizetype point = separatorPosition(format, outputValue);
     qint16 automatic = Checked::toInt16(point == 0 ? significant - outputValue.size() : significant - point + 1);
     QString rounded = roundedText(roundValue(outputValue, automatic, format), format);
     if (rounded == QLatin1String("0")) {

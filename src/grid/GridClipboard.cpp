@@ -1,5 +1,7 @@
 #include "GridClipboard.h"
 
+#include "../common/Checked.h"
+
 #include <algorithm>
 
 namespace QelCnv {
@@ -16,40 +18,62 @@ QString quotedWhereNeeded(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A text that may not grow beyond a number of characters: passing it is an overflow.
+class LimitedText {
+public:
+    explicit LimitedText(qsizetype limit) : m_limit(limit) {}
+
+    LimitedText &operator<<(QStringView part)
+    {
+        if (part.size() > m_limit - m_text.size())
+            Checked::fail(Error::Code::Overflow);
+        m_text += part;
+        return *this;
+    }
+    QString take() { return std::move(m_text); }
+
+private:
+    QString m_text;
+    qsizetype m_limit;
+};
+
 } // namespace
 
-QString rangeAsTabSeparated(const GridModel &grid, const GridRange &range)
+QString rangeAsTabSeparated(const GridModel &grid, const GridRange &range, qsizetype limit)
 {
-    QString text;
+    LimitedText text(limit);
     for (int row = range.row1; row <= range.row2; ++row) {
         for (int column = range.col1; column <= range.col2; ++column) {
             if (column > range.col1)
-                text += QLatin1Char('\t');
-            text += quotedWhereNeeded(grid.GridCellText(row, column));
+                text << u"\t";
+            text << quotedWhereNeeded(grid.GridCellText(row, column));
         }
-        text += QLatin1String("\r\n");
+        text << u"\r\n";
     }
-    return text;
+    return text.take();
 }
 
-QString rangeAsHtmlTable(const GridModel &grid, const GridRange &range)
+QString rangeAsHtmlTable(const GridModel &grid, const GridRange &range, qsizetype limit)
 {
-    QString html = QStringLiteral("<table>");
+    LimitedText html(limit);
+    html << u"<table>";
     for (int row = range.row1; row <= range.row2; ++row) {
-        html += QLatin1String("<tr>");
+        html << u"<tr>";
         for (int column = range.col1; column <= range.col2; ++column)
-            html += QLatin1String("<td>") + grid.GridCellText(row, column).toHtmlEscaped() + QLatin1String("</td>");
-        html += QLatin1String("</tr>");
+            html << u"<td>" << grid.GridCellText(row, column).toHtmlEscaped() << u"</td>";
+        html << u"</tr>";
     }
-    html += QLatin1String("</table>");
-    return html;
+    html << u"</table>";
+    return html.take();
 }
 
-std::unique_ptr<QMimeData> rangeMimeData(const GridModel &grid, const GridRange &range)
+std::unique_ptr<QMimeData> rangeMimeData(const GridModel &grid, const GridRange &range, qsizetype limit)
 {
+    const QString text = rangeAsTabSeparated(grid, range, limit);
+    const QString html = rangeAsHtmlTable(grid, range, limit);
     auto data = std::make_unique<QMimeData>();
-    data->setText(rangeAsTabSeparated(grid, range));
-    data->setHtml(rangeAsHtmlTable(grid, range));
+    data->setText(text);
+    data->setHtml(html);
     return data;
 }
 

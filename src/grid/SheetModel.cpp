@@ -11,9 +11,17 @@ namespace {
 
 void requireCell(int row, int column)
 {
-    if (row < 1 || column < 1)
+    if (row < 1 || column < 1 || row > SheetModel::kMaxRows || column > SheetModel::kMaxColumns)
         Checked::fail(Error::Code::SubscriptOutOfRange);
 }
+
+void requireExtent(int count, int bound)
+{
+    if (count < 0 || count > bound)
+        Checked::fail(Error::Code::SubscriptOutOfRange);
+}
+
+qint64 cellCount(const GridRange &range) { return qint64(range.row2 - range.row1 + 1) * (range.col2 - range.col1 + 1); }
 
 GridRange checkedRange(int row1, int col1, int row2, int col2)
 {
@@ -24,21 +32,11 @@ GridRange checkedRange(int row1, int col1, int row2, int col2)
 
 } // namespace
 
-QVariant SheetModel::cellValue(int row, int column) const
-{
-    const auto cell = m_cells.find({row, column});
-    return cell == m_cells.end() ? QVariant() : cell->second;
-}
+QVariant SheetModel::cellValue(int row, int column) const { return m_cells.value({row, column}); }
 
-int SheetModel::GridLastRow() const { return m_cells.empty() ? 0 : m_cells.rbegin()->first.first; }
+int SheetModel::GridLastRow() const { return m_usedRows.last(); }
 
-int SheetModel::GridLastCol() const
-{
-    int last = 0;
-    for (const auto &[cell, value] : m_cells)
-        last = std::max(last, cell.second);
-    return last;
-}
+int SheetModel::GridLastCol() const { return m_usedCols.last(); }
 
 void SheetModel::setGridCellText(int row, int column, const QString &text)
 {
@@ -50,25 +48,55 @@ void SheetModel::setGridCellNumber(int row, int column, double value) { writeCel
 void SheetModel::writeCell(int row, int column, QVariant value)
 {
     requireCell(row, column);
-    if (value.isValid())
-        m_cells[{row, column}] = std::move(value);
-    else
-        m_cells.erase({row, column});
+    const Cell cell{row, column};
+    if (!value.isValid()) {
+        eraseCell(cell);
+    } else {
+        QVariant &stored = m_cells[cell];
+        if (!stored.isValid()) {
+            m_usedRows.add(row);
+            m_usedCols.add(column);
+        }
+        stored = std::move(value);
+    }
     cellsChanged({row, column, row, column});
+}
+
+void SheetModel::eraseCell(const Cell &cell)
+{
+    if (!m_cells.remove(cell))
+        return;
+    m_usedRows.remove(cell.first);
+    m_usedCols.remove(cell.second);
+}
+
+// Visits the range's places or the filled cells, whichever are fewer.
+void SheetModel::eraseCells(const GridRange &range)
+{
+    if (cellCount(range) <= m_cells.size()) {
+        for (int row = range.row1; row <= range.row2; ++row)
+            for (int column = range.col1; column <= range.col2; ++column)
+                eraseCell({row, column});
+        return;
+    }
+    QList<Cell> inRange;
+    for (auto cell = m_cells.keyBegin(); cell != m_cells.keyEnd(); ++cell)
+        if (range.contains(cell->first, cell->second))
+            inRange.append(*cell);
+    for (const Cell &cell : std::as_const(inRange))
+        eraseCell(cell);
 }
 
 void SheetModel::setGridMaxRow(int rows)
 {
-    if (rows < 0)
-        Checked::fail(Error::Code::SubscriptOutOfRange);
+    requireExtent(rows, kMaxRows);
     m_maxRow = rows;
     refreshExtent();
 }
 
 void SheetModel::setGridMaxCol(int columns)
 {
-    if (columns < 0)
-        Checked::fail(Error::Code::SubscriptOutOfRange);
+    requireExtent(columns, kMaxColumns);
     m_maxCol = columns;
     refreshExtent();
 }
@@ -78,7 +106,7 @@ void SheetModel::GridClearRange(int row1, int col1, int row2, int col2, int kind
     const GridRange range = checkedRange(row1, col1, row2, col2);
     if (kind != 1)
         Checked::fail(Error::Code::TypeMismatch);
-    std::erase_if(m_cells, [&](const auto &cell) { return range.contains(cell.first.first, cell.first.second); });
+    eraseCells(range);
     m_formats.apply(range, NumberFormat::General);
     cellsChanged(range);
 }

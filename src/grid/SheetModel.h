@@ -3,8 +3,10 @@
 #include "CellFormats.h"
 #include "GridModel.h"
 #include "GridRange.h"
+#include "UsedLines.h"
 
-#include <map>
+#include <QHash>
+
 #include <utility>
 
 namespace QelCnv {
@@ -14,13 +16,20 @@ namespace QelCnv {
  * format, one range is the selection, and the shown extent (GridMaxRow by
  * GridMaxCol) sets how many rows and columns a view shows at least; written
  * cells beyond it are shown too. The used extent (GridLastRow, GridLastCol)
- * counts only cells that hold a text or a number. Rows and columns count
- * from 1; writing or selecting below 1 is a subscript out of range. The user
- * cannot edit cells through a view.
+ * counts only cells that hold a text or a number. Rows count from 1 to
+ * kMaxRows and columns from 1 to kMaxColumns; addressing a cell outside them
+ * (writing, clearing, selecting, or a shown extent beyond them) is a subscript
+ * out of range. The user cannot edit cells through a view. Writing a cell
+ * costs amortised O(1).
  */
 class SheetModel final : public GridModel {
     Q_OBJECT
 public:
+    // The bounds of the sheet, well above the largest table the panels write
+    // (about 110 rows by 6 columns) and small enough for a view to lay out.
+    static constexpr int kMaxRows = 16384;
+    static constexpr int kMaxColumns = 256;
+
     using GridModel::GridModel;
 
     QVariant cellValue(int row, int column) const override;
@@ -60,10 +69,14 @@ private:
     using Cell = std::pair<int, int>;
 
     void writeCell(int row, int column, QVariant value);
+    void eraseCell(const Cell &cell);
+    void eraseCells(const GridRange &range);
     void cellsChanged(const GridRange &range);
     void refreshExtent();
 
-    std::map<Cell, QVariant> m_cells;
+    QHash<Cell, QVariant> m_cells;
+    UsedLines m_usedRows{kMaxRows};
+    UsedLines m_usedCols{kMaxColumns};
     CellFormats m_formats;
     GridRange m_selection;
     int m_maxRow = 0;

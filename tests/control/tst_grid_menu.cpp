@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "control/SheetView.h"
+#include "control/StatusLabel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -137,6 +138,19 @@ private slots:
         QCOMPARE(grid->sheet().selection(), (QelCnv::GridRange{4, 1, 5, 2}));
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Na\t1\r\nCl\t1\r\n"));
+    }
+
+    void ctrlCRefusesATextPastTheLimitAndSaysWhy()
+    {
+        FormFixture form;
+        solveInGrid(form, QStringLiteral("NaCl"));
+        auto *grid = form.control<SheetView>("F1R");
+        grid->setCopyLimit(kNaClCopy.size() - 1);
+        grid->sheet().GridSelectRange(1, 1, 5, 4);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboardIsEmpty());
+        QCOMPARE(form.control<QelCnv::StatusLabel>("lblStatus3")->status(),
+                 QStringLiteral("Not copied: the selection's text would pass %1 characters.").arg(kNaClCopy.size() - 1));
     }
 
     void clearEmptiesTheTableAndKeepsTheExtent()

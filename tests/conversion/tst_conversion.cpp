@@ -173,6 +173,16 @@ private slots:
         QTest::newRow("de 10,0 -> 14,29") << "de_DE" << "10,0" << "14,2974486350854" << automatic << "14,3" << qint16(1);
         QTest::newRow("de two digits of 0,001234") << "de_DE" << "1,5" << "0,001234" << automatic << "0,0012"
                                                    << qint16(4);
+        QTest::newRow("en 10.0 -> 14.29") << "en_US" << "10.0" << "14.2974486350854" << automatic << "14.3" << qint16(1);
+        // Arabic and Persian locales write the decimal separator U+066B and have digits and minus signs of their own.
+        QTest::newRow("ar 10٫0 -> 14٫29") << "ar_EG" << "10٫0" << "14٫2974486350854" << automatic
+                                                    << "14٫3" << qint16(1);
+        QTest::newRow("ar native 10 -> 14") << "ar_EG" << "١٠" << "14٫2974486350854" << automatic << "14"
+                                            << qint16(0);
+        QTest::newRow("fa two digits of 0٫001234") << "fa_IR" << "۱٫۵" << "0٫001234" << automatic
+                                                        << "0٫0012" << qint16(4);
+        QTest::newRow("fa minus with its bidi mark counts once") << "fa_IR" << "‎−۱" << "-0٫04"
+                                                                 << automatic << "-0٫04" << qint16(3);
     }
     void automaticDigits()
     {
@@ -202,6 +212,10 @@ private slots:
         QTest::newRow("de NaCl 9 g/l as Na %") << "de_DE" << "NaCl;g/l" << "9" << "Na;%" << "0,4" << qint16(1);
         QTest::newRow("C Fe 1.5 ppm as %") << "C" << "Fe;ppm" << "1.5" << "Fe;%" << "0.00015" << qint16(5);
         QTest::newRow("C zero") << "C" << "Fe;%" << "0" << "Fe;ppm" << "0" << qint16(0);
+        QTest::newRow("en NaCl 90 g/l as Na %") << "en_US" << "NaCl;g/l" << "90" << "Na;%" << "3.5" << qint16(1);
+        QTest::newRow("ar NaCl 9 g/l as Na %") << "ar_EG" << "NaCl;g/l" << "٩" << "Na;%" << "0٫4" << qint16(1);
+        QTest::newRow("fa NaCl 90 g/l as Na %") << "fa_IR" << "NaCl;g/l" << "۹۰" << "Na;%" << "3٫5"
+                                                << qint16(1);
     }
     void automaticDigitsWithUnits()
     {

@@ -82,6 +82,18 @@ private slots:
         QTest::newRow("C inner blank") << "C" << "1 2" << false << 0.0;
         QTest::newRow("de comma") << "de_DE" << "1,5" << true << 1.5;
         QTest::newRow("de point") << "de_DE" << "1.5" << false << 0.0;
+        QTest::newRow("en bidi marks skipped") << "en_US" << "‎1.5‏" << true << 1.5;
+        QTest::newRow("en Arabic digits are no digits") << "en_US" << "١" << false << 0.0;
+        QTest::newRow("de U+2212 is no minus") << "de_DE" << "−1,5" << false << 0.0;
+        QTest::newRow("ar native digits") << "ar_EG" << "١٢٫٥" << true << 12.5;
+        QTest::newRow("ar ASCII digits") << "ar_EG" << "12٫5" << true << 12.5;
+        QTest::newRow("ar minus with bidi mark") << "ar_EG" << "؜-١٢" << true << -12.0;
+        QTest::newRow("ar point is no separator") << "ar_EG" << "12.5" << false << 0.0;
+        QTest::newRow("ar digits mixed with Persian") << "ar_EG" << "١۲" << false << 0.0;
+        QTest::newRow("fa native digits") << "fa_IR" << "۱۲٫۵" << true << 12.5;
+        QTest::newRow("fa U+2212 minus") << "fa_IR" << "−۱۲" << true << -12.0;
+        QTest::newRow("fa ASCII minus") << "fa_IR" << "-12" << true << -12.0;
+        QTest::newRow("fa exponent sign") << "fa_IR" << "1E−2" << true << 0.01;
     }
     void parsing()
     {
@@ -95,6 +107,44 @@ private slots:
         QCOMPARE(parsed.has_value(), numeric);
         if (numeric)
             QCOMPARE(*parsed, value);
+    }
+
+    // What QLocale::toString writes under a locale reads back as the same number.
+    void localeTextsReadBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        for (const char *locale : {"en_US", "de_DE", "ar_EG", "fa_IR", "ar_SA", "ps_AF"}) {
+            for (double value : {-12.5, 0.001, 1.5e-7, -3e12}) {
+                QTest::addRow("%s %g", locale, value) << QString::fromLatin1(locale) << value;
+            }
+        }
+    }
+    void localeTextsReadBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        const QString text = QLocale().toString(value, 'g', 6);
+        const std::optional<double> parsed = NumberText::parse(text);
+        QVERIFY2(parsed, qPrintable(text));
+        QCOMPARE(*parsed, value);
+    }
+
+    void writtenWithAsciiDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ar") << "ar_EG" << "-12٫5";
+        QTest::newRow("fa") << "fa_IR" << "-12٫5";
+        QTest::newRow("de") << "de_DE" << "-12,5";
+        QTest::newRow("en") << "en_US" << "-12.5";
+    }
+    void writtenWithAsciiDigits()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        QTEST(NumberText::fromSingle(-12.5f), "text");
     }
 
     void outOfRange_data()

@@ -2,6 +2,8 @@
 #include "grid/GridClipboard.h"
 #include "grid/SheetModel.h"
 
+#include <QelCnv/Error.h>
+
 #include <QtTest>
 
 using namespace QelCnv;
@@ -39,6 +41,32 @@ private slots:
         sheet.setGridCellNumber(1, 2, 3);
         QCOMPARE(rangeAsHtmlTable(sheet, {1, 1, 1, 2}),
                  QStringLiteral("<table><tr><td>&lt;a &amp; &quot;b&quot;&gt;</td><td>3</td></tr></table>"));
+    }
+
+    void copiesUpToTheLimit_data()
+    {
+        QTest::addColumn<qsizetype>("limit");
+        QTest::addColumn<bool>("copied");
+        // "Fe\r\n" is 4 characters, the HTML table 35.
+        QTest::newRow("both forms fit") << qsizetype(35) << true;
+        QTest::newRow("table one over") << qsizetype(34) << false;
+        QTest::newRow("text one over") << qsizetype(3) << false;
+        QTest::newRow("nothing allowed") << qsizetype(0) << false;
+    }
+
+    void copiesUpToTheLimit()
+    {
+        QFETCH(qsizetype, limit);
+        QFETCH(bool, copied);
+        SheetModel sheet;
+        sheet.setGridCellText(1, 1, QStringLiteral("Fe"));
+        try {
+            QCOMPARE(rangeMimeData(sheet, {1, 1, 1, 1}, limit)->text(), QStringLiteral("Fe\r\n"));
+            QVERIFY(copied);
+        } catch (const Error &error) {
+            QVERIFY(!copied);
+            QCOMPARE(error.code(), Error::Code::Overflow);
+        }
     }
 
     void mimeDataHoldsBothForms()

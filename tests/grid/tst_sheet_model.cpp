@@ -7,7 +7,25 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+#include <optional>
+
 using namespace QelCnv;
+
+namespace {
+
+// The code of the error a call throws; none when it returns.
+std::optional<Error::Code> thrownBy(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Error &error) {
+        return error.code();
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 class SheetModelTest : public QObject {
     Q_OBJECT
@@ -82,13 +100,73 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
-    void placesBelowOneAreOutOfRange()
+    void cellsOutsideTheBoundsAreOutOfRange_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("first cell") << 1 << 1 << true;
+        QTest::newRow("last cell") << SheetModel::kMaxRows << SheetModel::kMaxColumns << true;
+        QTest::newRow("row 0") << 0 << 1 << false;
+        QTest::newRow("column 0") << 1 << 0 << false;
+        QTest::newRow("row past the last") << SheetModel::kMaxRows + 1 << 1 << false;
+        QTest::newRow("column past the last") << 1 << SheetModel::kMaxColumns + 1 << false;
+        QTest::newRow("largest row") << std::numeric_limits<int>::max() << 1 << false;
+    }
+
+    void cellsOutsideTheBoundsAreOutOfRange()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, inside);
+        SheetModel sheet;
+        const std::optional<Error::Code> expected =
+            inside ? std::nullopt : std::optional(Error::Code::SubscriptOutOfRange);
+        QCOMPARE(thrownBy([&] { sheet.setGridCellText(row, column, QStringLiteral("x")); }), expected);
+        QCOMPARE(thrownBy([&] { sheet.setGridCellNumber(row, column, 1.5); }), expected);
+        QCOMPARE(thrownBy([&] { sheet.GridSelectRange(1, 1, row, column); }), expected);
+        QCOMPARE(thrownBy([&] { sheet.GridClearRange(row, column, 1, 1, 1); }), expected);
+        QCOMPARE(sheet.GridLastRow(), 0);
+    }
+
+    void extentsOutsideTheBoundsAreOutOfRange_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("none") << 0 << 0 << true;
+        QTest::newRow("all") << SheetModel::kMaxRows << SheetModel::kMaxColumns << true;
+        QTest::newRow("negative") << -1 << -1 << false;
+        QTest::newRow("one past") << SheetModel::kMaxRows + 1 << SheetModel::kMaxColumns + 1 << false;
+    }
+
+    void extentsOutsideTheBoundsAreOutOfRange()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(bool, inside);
+        SheetModel sheet;
+        const std::optional<Error::Code> expected =
+            inside ? std::nullopt : std::optional(Error::Code::SubscriptOutOfRange);
+        QCOMPARE(thrownBy([&] { sheet.setGridMaxRow(rows); }), expected);
+        QCOMPARE(thrownBy([&] { sheet.setGridMaxCol(columns); }), expected);
+        QCOMPARE(sheet.rowCount(), inside ? rows : 0);
+        QCOMPARE(sheet.columnCount(), inside ? columns : 0);
+    }
+
+    void emptyingTheLastCellsShrinksTheUsedExtent()
     {
         SheetModel sheet;
-        QVERIFY_THROWS_EXCEPTION(Error, sheet.setGridCellText(0, 1, QStringLiteral("x")));
-        QVERIFY_THROWS_EXCEPTION(Error, sheet.GridSelectRange(1, 0, 1, 1));
-        QVERIFY_THROWS_EXCEPTION(Error, sheet.GridClearRange(1, 1, 0, 1, 1));
-        QVERIFY_THROWS_EXCEPTION(Error, sheet.setGridMaxRow(-1));
+        sheet.setGridCellText(5, 2, QStringLiteral("a"));
+        sheet.setGridCellText(3, 7, QStringLiteral("b"));
+        sheet.setGridCellNumber(3, 7, 2.0); // overwriting keeps one cell
+        sheet.setGridCellText(3, 7, QString());
+        QCOMPARE(sheet.GridLastRow(), 5);
+        QCOMPARE(sheet.GridLastCol(), 2);
+        sheet.setGridCellText(1, 1, QStringLiteral("c"));
+        sheet.GridClearRange(5, 2, 5, 2, 1);
+        QCOMPARE(sheet.GridLastRow(), 1);
+        QCOMPARE(sheet.GridLastCol(), 1);
     }
 
     void headersAreSpreadsheetLike()
