@@ -43,7 +43,7 @@ void GridMenu::mnuCopy_Click()
     if (sheet.GridLastRow() < 1)
         return;
     sheet.GridSelectRange(1, 1, sheet.GridLastRow(), sheet.GridLastCol());
-    m_F1R.GridCopy();
+    m_F1R.copyForUser();
     sheet.GridSelectRange(1, 1, 1, 1);
 }
 

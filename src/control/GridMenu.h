@@ -18,7 +18,8 @@ public:
     // Opens the menu at a place on the screen.
     void popUp(const QPoint &globalPos);
 
-    // Empties the clipboard, then copies the used range and leaves (1, 1) selected.
+    // Empties the clipboard, then copies the used range and leaves (1, 1) selected;
+    // a copy past the size limit leaves the clipboard empty and says why in the status line.
     void mnuCopy_Click();
     // Prints the used range after the print dialog, with empty print texts.
     void mnuPrint_Click();

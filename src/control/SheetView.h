@@ -35,6 +35,9 @@ public:
     // table. A selection whose text would pass the copy limit is an overflow,
     // and the clipboard is left as it was.
     void GridCopy();
+    // GridCopy for a user's command: a copy that fails empties the clipboard and
+    // is told through copyRefused() instead of throwing.
+    void copyForUser();
     // The most characters one form of a copy may hold; kMaxCopyCharacters unless set.
     void setCopyLimit(qsizetype characters) { m_copyLimit = characters; }
     // Prints the used range with grid lines, after the print dialog when showDialog is true;
@@ -62,7 +65,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void copyForUser();
     void showSheetSelection();
     void takeViewSelection();
     bool confirmPrinter(QPrinter &printer);

@@ -140,14 +140,25 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Na\t1\r\nCl\t1\r\n"));
     }
 
-    void ctrlCRefusesATextPastTheLimitAndSaysWhy()
+    void copyRefusesATextPastTheLimitAndSaysWhy_data()
     {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Ctrl+C") << false;
+        QTest::newRow("menu") << true;
+    }
+
+    void copyRefusesATextPastTheLimitAndSaysWhy()
+    {
+        QFETCH(bool, byMenu);
         FormFixture form;
         solveInGrid(form, QStringLiteral("NaCl"));
         auto *grid = form.control<SheetView>("F1R");
         grid->setCopyLimit(kNaClCopy.size() - 1);
         grid->sheet().GridSelectRange(1, 1, 5, 4);
-        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        if (byMenu)
+            form.control<QAction>("mnuCopy")->trigger();
+        else
+            QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(clipboardIsEmpty());
         QCOMPARE(form.control<QelCnv::StatusLabel>("lblStatus3")->status(),
                  QStringLiteral("Not copied: the selection's text would pass %1 characters.").arg(kNaClCopy.size() - 1));
