@@ -31,6 +31,7 @@ public:
     Analysis(const AnalyseOptions &options, OutputWriter &out)
         : m_options(options), m_writer(makeAnalysisWriter(options.format, options.oxides)), m_out(out)
     {
+        options.tables.applyTo(m_engine);
     }
 
     int run()

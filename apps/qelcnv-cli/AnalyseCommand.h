@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnalysisWriter.h"
+#include "TableChoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct AnalyseOptions {
     std::optional<QString> column;
     bool oxides = false;
     AnalysisFormat format = AnalysisFormat::Csv;
+    TableChoice tables; // checked by the command line already
 };
 
 // `qelcnv-cli analyse`: the composition of every formula. Answers the exit

@@ -7,7 +7,7 @@ namespace QelCnv::Cli {
 
 BlockConverter::BlockConverter(const ConversionJob &job)
     : m_job(job),
-      m_cells(job.plan, job.digits, job.decimalMark),
+      m_cells(job.plan, job.tables, job.digits, job.decimalMark),
       m_plainCells(!job.digits && !needsQuotes(job.decimalMark, job.delimiter))
 {
 }

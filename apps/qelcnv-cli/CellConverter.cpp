@@ -6,10 +6,11 @@
 
 namespace QelCnv::Cli {
 
-CellConverter::CellConverter(const std::vector<ColumnConversion> &plan, std::optional<qint16> digits,
-                             std::string decimalMark)
+CellConverter::CellConverter(const std::vector<ColumnConversion> &plan, const TableChoice &tables,
+                             std::optional<qint16> digits, std::string decimalMark)
     : m_digits(digits), m_decimalMark(std::move(decimalMark))
 {
+    tables.applyTo(m_engine);
     for (const ColumnConversion &conversion : plan) {
         m_sourceFormats.push_back(conversion.source.format());
         m_targetFormats.push_back(conversion.target.format());

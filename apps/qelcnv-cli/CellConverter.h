@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionPlan.h"
+#include "TableChoice.h"
 
 #include <QelCnv/Engine.h>
 
@@ -15,14 +16,16 @@ namespace QelCnv::Cli {
 
 /*!
  * Converts cell texts of source columns into their targets, with an engine
- * of its own (one per thread). Without digits a cell is its amount times the
- * engine's factor, computed once per target, rounded to single precision and
- * written in its shortest round-trip form; with digits it is what Convert2
- * answers for the cell text under the default locale.
+ * of its own (one per thread) that computes with the run's tables. Without
+ * digits a cell is its amount times the engine's factor, computed once per
+ * target, rounded to single precision and written in its shortest round-trip
+ * form; with digits it is what Convert2 answers for the cell text under the
+ * default locale.
  */
 class CellConverter {
 public:
-    CellConverter(const std::vector<ColumnConversion> &plan, std::optional<qint16> digits, std::string decimalMark);
+    CellConverter(const std::vector<ColumnConversion> &plan, const TableChoice &tables, std::optional<qint16> digits,
+                  std::string decimalMark);
 
     // Appends the converted text of `cell` for target `target` to `out`; false when it cannot be converted.
     bool convert(size_t target, std::string_view cell, std::string &out);

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Delimiter.h"
+#include "TableChoice.h"
 
 #include <QCommandLineParser>
 
@@ -22,6 +23,21 @@ QCommandLineOption valueOption(const char *name, const char *valueName)
 
 QCommandLineOption flagOption(const char *name) { return QCommandLineOption(QLatin1String(name)); }
 
+// Reads --weights and the --oxide texts given; the reason when an --oxide text
+// is no SYMBOL=FORMULA or the engine refuses the choice.
+std::optional<QString> readTables(const QCommandLineParser &parser, const QStringList &oxides, TableChoice &tables)
+{
+    if (parser.isSet(QStringLiteral("weights")))
+        tables.weights = parser.value(QStringLiteral("weights"));
+    for (const QString &oxide : oxides) {
+        const qsizetype mark = oxide.indexOf(QLatin1Char('='));
+        if (mark <= 0)
+            return QStringLiteral("--oxide takes SYMBOL=FORMULA, such as S=SO3, not \"%1\"").arg(oxide);
+        tables.oxides.insert(oxide.left(mark).trimmed(), oxide.mid(mark + 1).trimmed());
+    }
+    return tables.refusal();
+}
+
 std::optional<AnalysisFormat> formatNamed(const QString &name)
 {
     if (name == QLatin1String("csv")) return AnalysisFormat::Csv;
@@ -33,7 +49,8 @@ std::optional<AnalysisFormat> formatNamed(const QString &name)
 Command parseAnalyse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({valueOption("column", "NAME"), flagOption("oxides"), valueOption("format", "FORMAT")});
+    parser.addOptions({valueOption("column", "NAME"), flagOption("oxides"), valueOption("oxide", "SYMBOL=FORMULA"),
+                       valueOption("format", "FORMAT"), valueOption("weights", "NAME")});
     if (!parser.parse(arguments))
         return invalid(parser.errorText());
     Command command;
@@ -43,6 +60,11 @@ Command parseAnalyse(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("column")))
         options.column = parser.value(QStringLiteral("column"));
     options.oxides = parser.isSet(QStringLiteral("oxides"));
+    const QStringList oxides = parser.values(QStringLiteral("oxide"));
+    if (!oxides.isEmpty() && !options.oxides)
+        return invalid(QStringLiteral("--oxide chooses an oxide for --oxides: give both"));
+    if (const std::optional<QString> reason = readTables(parser, oxides, options.tables))
+        return invalid(*reason);
     if (parser.isSet(QStringLiteral("format"))) {
         const std::optional<AnalysisFormat> format = formatNamed(parser.value(QStringLiteral("format")));
         if (!format)
@@ -79,7 +101,8 @@ Command parseConvert(const QStringList &arguments, int cores)
     QCommandLineParser parser;
     parser.addOptions({valueOption("to", "LABEL"), valueOption("from", "LABEL"), valueOption("digits", "N"),
                        valueOption("delimiter", "D"), flagOption("decimal-comma"), valueOption("locale", "NAME"),
-                       flagOption("strict"), flagOption("quiet"), valueOption("jobs", "N")});
+                       flagOption("strict"), flagOption("quiet"), valueOption("jobs", "N"),
+                       valueOption("weights", "NAME")});
     if (!parser.parse(arguments))
         return invalid(parser.errorText());
     Command command;
@@ -92,6 +115,8 @@ Command parseConvert(const QStringList &arguments, int cores)
     if (parser.isSet(QStringLiteral("from")))
         options.request.from = parser.value(QStringLiteral("from"));
     if (const std::optional<QString> reason = readNumbers(parser, options))
+        return invalid(*reason);
+    if (const std::optional<QString> reason = readTables(parser, {}, options.tables))
         return invalid(*reason);
     options.decimalComma = parser.isSet(QStringLiteral("decimal-comma"));
     if (parser.isSet(QStringLiteral("locale")))
@@ -112,14 +137,17 @@ QString usageText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  qelcnv-cli analyse [--oxides] [--format csv|tsv|jsonl] [--column NAME] [FILE...]\n"
+        "  qelcnv-cli analyse [--oxides [--oxide SYMBOL=FORMULA...]] [--format csv|tsv|jsonl]\n"
+        "                     [--column NAME] [--weights built-in|2021] [FILE...]\n"
         "  qelcnv-cli convert --to LABEL [--to LABEL...] [--from LABEL] [--digits N]\n"
         "                     [--delimiter ,|;|tab] [--decimal-comma | --locale NAME]\n"
-        "                     [--strict] [--quiet] [--jobs N] [FILE]\n"
+        "                     [--strict] [--quiet] [--jobs N] [--weights built-in|2021] [FILE]\n"
         "\n"
         "analyse  the composition of each formula, one per line (or from the column NAME of a table)\n"
         "convert  appends one column per target label (\"Fe ppm\") converted from a label column\n"
         "         (\"Fe2O3 %\") of a comma, semicolon or tab delimited table\n"
+        "--weights  the atomic weights: built-in (the default) or 2021 (the standard weights of 2021)\n"
+        "--oxide    the oxide an element is reported as with --oxides, such as S=SO3 or Fe=FeO\n"
         "FILE \"-\" or none reads standard input. Exit status: 0 done, 1 a cell or formula failed,\n"
         "2 nothing could be done.\n");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionPlan.h"
+#include "TableChoice.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ struct ConversionJob {
     std::string decimalMark = ".";
     QString fileName;
     bool strict = false;
+    TableChoice tables; // every worker's engine computes with it
 
     // Fills sourceColumns and sourceOfTarget from the plan.
     void indexSources();

@@ -60,6 +60,7 @@ int runConvert(const ConvertOptions &options)
     if (!conversion.readHeader(header, options.file))
         return 2;
     Engine engine;
+    options.tables.applyTo(engine);
     auto planned = planConversions(header, options.request, engine);
     if (const QString *failure = std::get_if<QString>(&planned))
         return failWith(*failure);
@@ -70,6 +71,7 @@ int runConvert(const ConvertOptions &options)
     job.decimalMark = numbers->decimalMark;
     job.fileName = options.file;
     job.strict = options.strict;
+    job.tables = options.tables;
     if (!options.quiet)
         reportSources(job.plan);
     return conversion.run(job, options.jobs);

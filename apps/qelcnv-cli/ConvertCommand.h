@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionPlan.h"
+#include "TableChoice.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ struct ConvertOptions {
     bool strict = false;
     bool quiet = false;
     int jobs = 1;
+    TableChoice tables; // checked by the command line already
     QString file = QStringLiteral("-");
 };
 

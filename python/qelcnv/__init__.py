@@ -1,10 +1,14 @@
 """QelCnv's engine in Python: formulas analysed, amounts converted between
 formulas and concentration units ("%", "ppm", "ppb", "g/l").
 
-Number texts are read and written with "." whatever the locale.
+Number texts are read and written with "." whatever the locale. Every
+function that analyses or converts takes ``weights``: "built-in" (the
+default, the element table's atomic weights) or "2021" (the standard atomic
+weights of 2021); any other name raises ValueError.
 ``qelcnv.pandas`` and ``qelcnv.dask`` convert the label columns of data frames.
 """
 
+from collections.abc import Mapping
 from dataclasses import dataclass, field
 from typing import List
 
@@ -19,6 +23,7 @@ __all__ = [
 ]
 
 AUTOMATIC_DIGITS = -999
+BUILT_IN_WEIGHTS = "built-in"
 
 
 @dataclass(frozen=True)
@@ -107,19 +112,35 @@ def _first_error(findings, fallback):
     return next((f.message for f in findings if f.severity == "error"), fallback)
 
 
-def analyse(formula, oxides=False):
-    """The composition of `formula` (per element, or with ``oxides=True`` on the
-    oxide basis). Raises FormulaError for a formula with an error."""
-    name, molar_mass, elements, findings = _core.analyse(formula, bool(oxides))
+def _oxide_choices(oxides):
+    """(on the oxide basis?, {symbol: oxide formula}) from analyse's `oxides`."""
+    if not isinstance(oxides, Mapping):
+        return bool(oxides), {}
+    choices = {str(symbol): formula for symbol, formula in oxides.items()}
+    for symbol, formula in choices.items():
+        if not isinstance(formula, str):
+            raise TypeError(f"the oxide of {symbol} must be a formula text, not {formula!r}")
+    return True, choices
+
+
+def analyse(formula, oxides=False, weights=BUILT_IN_WEIGHTS):
+    """The composition of `formula` under the atomic weights `weights`: per
+    element, or on the oxide basis with ``oxides=True`` or a dict of element
+    symbol to oxide formula ({"S": "SO3", "Fe": "FeO"}) for the elements to
+    report as another oxide than their standard one (an empty dict: all
+    standard). Raises FormulaError for a formula with an error, ValueError with
+    the engine's message for refused weights or oxides."""
+    basis, choices = _oxide_choices(oxides)
+    name, molar_mass, elements, findings = _core.analyse(formula, basis, weights, choices)
     findings = _findings(findings)
     if any(f.severity == "error" for f in findings):
         raise FormulaError(_first_error(findings, "The formula cannot be solved."), findings)
-    return Composition(name, molar_mass, [Element(*e, _oxides=bool(oxides)) for e in elements], findings)
+    return Composition(name, molar_mass, [Element(*e, _oxides=basis) for e in elements], findings)
 
 
-def check_formula(text):
+def check_formula(text, weights=BUILT_IN_WEIGHTS):
     """Why the formula `text` fails or is doubtful: a list of Finding, empty when all is well."""
-    return _findings(_core.check_formula(text))
+    return _findings(_core.check_formula(text, weights))
 
 
 def _value_text(value):
@@ -128,10 +149,12 @@ def _value_text(value):
     return repr(float(value))
 
 
-def check_conversion(source, value, target):
+def check_conversion(source, value, target, weights=BUILT_IN_WEIGHTS):
     """Why converting `value` (a number, or a text read with ".") from the label
     `source` ("Fe2O3 %") to the label `target` fails or is doubtful: a list of
-    Finding with spans on the labels and the value as given."""
+    Finding with spans on the labels and the value as given. A trailing total
+    mark is no finding: "FeOT %" is FeO in percent."""
+    _core.check_tables(weights, {})
     findings = []
     for label, name in ((source, "inputFormat"), (target, "outputFormat")):
         if _core.label_format(label) is None:
@@ -140,29 +163,31 @@ def check_conversion(source, value, target):
                                     name))
     if findings:
         return findings
-    return _findings(_core.check_conversion(source, _value_text(value), target))
+    return _findings(_core.check_conversion(source, _value_text(value), target, weights))
 
 
-def _formats(source, target):
+def _formats(source, target, weights):
     """The "/"-formats of two labels that convert; ConversionError otherwise."""
     formats = (_core.label_format(source), _core.label_format(target))
-    if None not in formats and not np.isnan(_core.conversion_factor(*formats)):
+    if None not in formats and not np.isnan(_core.conversion_factor(*formats, weights)):
         return formats
-    findings = [f for f in check_conversion(source, "1", target) if f.severity == "error"]
+    findings = [f for f in check_conversion(source, "1", target, weights) if f.severity == "error"]
     raise ConversionError(_first_error(findings, f'"{source}" does not convert to "{target}".'), findings)
 
 
-def convert(values, source, target, digits=None):
+def convert(values, source, target, digits=None, weights=BUILT_IN_WEIGHTS):
     """Converts `values` (a number, a text, a sequence or a NumPy array) from
-    the label `source` to the label `target` ("Fe2O3 %" -> "Fe ppm").
+    the label `source` to the label `target` ("Fe2O3 %" -> "Fe ppm") under the
+    atomic weights `weights`.
 
     Without digits each value is multiplied by the engine's factor in double
     precision; with digits each is what the engine's Convert2 answers for the
     value's text with "." rounded to `digits` decimals (-999, the decimals of
     the text as written, for texts only). NaN where a value is NaN, infinite,
     no number or cannot be converted. Answers a float for one value, else a
-    float64 array. Raises ConversionError for labels that do not convert."""
-    source_format, target_format = _formats(source, target)
+    float64 array. Raises ConversionError for labels that do not convert,
+    ValueError for refused weights."""
+    source_format, target_format = _formats(source, target, weights)
     kind, prepared = prepare(values)
     if digits is not None:
         digits = int(digits)
@@ -171,7 +196,7 @@ def convert(values, source, target, digits=None):
         if kind == "numbers" and digits == AUTOMATIC_DIGITS:
             raise ValueError("digits=-999 takes the decimals from a text as written: give the values as texts")
     convert_all = _core.convert_numbers if kind == "numbers" else _core.convert_texts
-    result = convert_all(prepared, source_format, target_format, digits)
+    result = convert_all(prepared, source_format, target_format, digits, weights)
     if np.ndim(values) == 0:
         return float(result[0])
     return result.reshape(np.shape(values))

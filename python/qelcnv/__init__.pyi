@@ -1,9 +1,13 @@
-from typing import Any, Dict, List, Optional, Sequence, Union, overload
+from typing import Any, Dict, List, Literal, Mapping, Optional, Sequence, Union, overload
 
 import numpy as np
 import numpy.typing as npt
 
 AUTOMATIC_DIGITS: int
+BUILT_IN_WEIGHTS: str
+
+# The names of the atomic-weight tables (no such name exists at run time).
+_Weights = Literal["built-in", "2021"]
 
 class Finding:
     severity: str
@@ -41,12 +45,18 @@ class ConversionError(ValueError):
 
 class ConversionWarning(UserWarning): ...
 
-def analyse(formula: str, oxides: bool = ...) -> Composition: ...
-def check_formula(text: str) -> List[Finding]: ...
-def check_conversion(source: str, value: Union[str, float], target: str) -> List[Finding]: ...
-@overload
-def convert(values: Union[float, str], source: str, target: str, digits: Optional[int] = ...) -> float: ...
+def analyse(formula: str, oxides: Union[bool, Mapping[str, str]] = ..., weights: _Weights = ...) -> Composition: ...
+def check_formula(text: str, weights: _Weights = ...) -> List[Finding]: ...
+def check_conversion(source: str, value: Union[str, float], target: str, weights: _Weights = ...) -> List[Finding]: ...
 @overload
 def convert(
-    values: Union[Sequence[Union[float, str]], npt.ArrayLike], source: str, target: str, digits: Optional[int] = ...
+    values: Union[float, str], source: str, target: str, digits: Optional[int] = ..., weights: _Weights = ...
+) -> float: ...
+@overload
+def convert(
+    values: Union[Sequence[Union[float, str]], npt.ArrayLike],
+    source: str,
+    target: str,
+    digits: Optional[int] = ...,
+    weights: _Weights = ...,
 ) -> npt.NDArray[np.float64]: ...

@@ -4,7 +4,7 @@ import warnings
 
 import numpy as np
 
-from . import ConversionError, ConversionWarning, _core, check_conversion, convert
+from . import BUILT_IN_WEIGHTS, ConversionError, ConversionWarning, _core, check_conversion, convert
 
 __all__ = ["convert_frame", "plan"]
 
@@ -15,14 +15,16 @@ def _targets(to):
     return [to] if isinstance(to, str) else list(to)
 
 
-def plan(columns, to, source=None):
+def plan(columns, to, source=None, weights=BUILT_IN_WEIGHTS):
     """Each target label with the column it is converted from, as (target, column name)
     pairs: `source` for every target, else the first label column whose formula
     shares an element other than oxygen with the target and converts to it.
-    Raises ConversionError where a label is wrong or a target has no source."""
+    Raises ConversionError where a label is wrong or a target has no source,
+    ValueError for refused weights."""
     columns = list(columns)
+    _core.check_tables(weights, {})
     try:
-        pairs = _core.plan_columns([str(c) for c in columns], _targets(to), source)
+        pairs = _core.plan_columns([str(c) for c in columns], _targets(to), source, weights)
     except ValueError as error:
         raise ConversionError(str(error), []) from None
     return [(target, columns[index]) for target, index in pairs]
@@ -35,7 +37,7 @@ def _column_values(column):
     return column.to_numpy(dtype=object)
 
 
-def _report(converted, frame, target, source_column, errors, values):
+def _report(converted, frame, target, source_column, errors, values, weights):
     """Warns about or raises for the cells of one target that became NaN."""
     failed = np.flatnonzero(np.isnan(converted))
     if len(failed) == 0 or errors == "ignore":
@@ -43,7 +45,7 @@ def _report(converted, frame, target, source_column, errors, values):
     if errors == "raise":
         row = failed[0]
         cell = "" if values[row] is None else values[row]
-        findings = check_conversion(str(source_column), cell, target)
+        findings = check_conversion(str(source_column), cell, target, weights)
         reasons = [f.message for f in findings if f.severity == "error"]
         message = reasons[0] if reasons else f"{cell!r} converts to no number."
         raise ConversionError(f"row {frame.index[row]!r}, column {source_column!r}: {message}", findings)
@@ -52,9 +54,10 @@ def _report(converted, frame, target, source_column, errors, values):
                   ConversionWarning, stacklevel=3)
 
 
-def convert_frame(df, to, source=None, digits=None, errors="warn"):
+def convert_frame(df, to, source=None, digits=None, errors="warn", weights=BUILT_IN_WEIGHTS):
     """A copy of `df` with one float64 column appended per target label in `to`
-    (a label or a list of labels), converted from its source column (see plan()).
+    (a label or a list of labels), converted from its source column (see plan())
+    under the atomic weights `weights` ("built-in" or "2021"; ValueError else).
 
     Object columns are read as texts with ".", numeric columns as numbers;
     `digits` as in qelcnv.convert(). A cell that cannot be converted becomes
@@ -64,9 +67,9 @@ def convert_frame(df, to, source=None, digits=None, errors="warn"):
     if errors not in _ERRORS:
         raise ValueError(f"errors must be one of {_ERRORS}, not {errors!r}")
     result = df.copy()
-    for target, source_column in plan(df.columns, to, source):
+    for target, source_column in plan(df.columns, to, source, weights):
         values = _column_values(df[source_column])
-        converted = convert(values, str(source_column), target, digits)
-        _report(converted, df, target, source_column, errors, values)
+        converted = convert(values, str(source_column), target, digits, weights)
+        _report(converted, df, target, source_column, errors, values, weights)
         result[target] = converted
     return result

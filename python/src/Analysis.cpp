@@ -28,9 +28,11 @@ py::tuple elementTuple(const Composition::Element &e)
 
 } // namespace
 
-py::tuple analyse(const std::string &formula, bool oxides)
+py::tuple analyse(const std::string &formula, bool oxides, const std::string &weights,
+                  const OxideChoices &oxideChoices)
 {
-    const Engine engine;
+    Engine engine;
+    chooseTables(engine, weights, oxideChoices);
     const Composition c = engine.Analyse(qt(formula), oxides ? Basis::Oxide : Basis::Element);
     py::list elements;
     for (const Composition::Element &element : c.elements)
@@ -38,17 +40,20 @@ py::tuple analyse(const std::string &formula, bool oxides)
     return py::make_tuple(c.formula.toStdString(), double(c.molarMass), elements, findingTuples(c.findings));
 }
 
-py::list checkFormula(const std::string &formula)
+py::list checkFormula(const std::string &formula, const std::string &weights)
 {
     Engine engine;
+    chooseTables(engine, weights);
     return findingTuples(engine.CheckFormula(qt(formula)));
 }
 
-py::list checkConversion(const std::string &source, const std::string &value, const std::string &target)
+py::list checkConversion(const std::string &source, const std::string &value, const std::string &target,
+                         const std::string &weights)
 {
     const QString sourceText = qt(source);
     const QString targetText = qt(target);
     Engine engine;
+    chooseTables(engine, weights);
     QList<Finding> findings = engine.CheckConversion(formatOf(sourceText), qt(value), formatOf(targetText));
     for (Finding &finding : findings) {
         if (finding.field == QLatin1String("inputFormat"))

@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include "AmountText.h"
+#include "Tables.h"
 
 #include <QelCnv/Constants.h>
 #include <QelCnv/Engine.h>
@@ -22,9 +23,10 @@ class ValueConverter {
 public:
     explicit ValueConverter(const ConversionRequest &request)
         : m_source(QString::fromStdString(request.sourceFormat)),
-          m_target(QString::fromStdString(request.targetFormat)),
-          m_factor(m_engine.ConversionFactor(m_source, m_target)), m_digits(request.digits)
+          m_target(QString::fromStdString(request.targetFormat)), m_digits(request.digits)
     {
+        chooseTables(m_engine, request.weights);
+        m_factor = m_engine.ConversionFactor(m_source, m_target);
     }
 
     double number(double amount)
@@ -65,7 +67,7 @@ private:
     Engine m_engine;
     QString m_source;
     QString m_target;
-    float m_factor;
+    float m_factor = 0;
     std::optional<qint16> m_digits;
     QString m_answer;
 };
@@ -87,9 +89,10 @@ py::array_t<double> convertAll(const Element *input, size_t count, const Convers
 
 } // namespace
 
-double conversionFactor(const std::string &sourceFormat, const std::string &targetFormat)
+double conversionFactor(const std::string &sourceFormat, const std::string &targetFormat, const std::string &weights)
 {
     Engine engine;
+    chooseTables(engine, weights);
     return engine.ConversionFactor(QString::fromStdString(sourceFormat), QString::fromStdString(targetFormat));
 }
 

@@ -1,6 +1,7 @@
 #include "Planning.h"
 
 #include "ConversionPlan.h"
+#include "Tables.h"
 
 #include <QelCnv/Engine.h>
 #include <QelCnv/Label.h>
@@ -23,7 +24,8 @@ QStringList qtList(const std::vector<std::string> &texts)
 
 std::vector<std::pair<std::string, long>> planColumns(const std::vector<std::string> &columns,
                                                       const std::vector<std::string> &targets,
-                                                      const std::optional<std::string> &source)
+                                                      const std::optional<std::string> &source,
+                                                      const std::string &weights)
 {
     Cli::ConversionRequest request{qtList(targets), std::nullopt};
     if (source)
@@ -31,6 +33,7 @@ std::vector<std::pair<std::string, long>> planColumns(const std::vector<std::str
     if (const std::optional<QString> invalid = Cli::invalidLabel(request))
         throw pybind11::value_error(invalid->toStdString());
     Engine engine;
+    chooseTables(engine, weights);
     const auto plan = Cli::planConversions(qtList(columns), request, engine);
     if (const QString *failure = std::get_if<QString>(&plan))
         throw pybind11::value_error(failure->toStdString());

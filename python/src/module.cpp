@@ -2,6 +2,7 @@
 #include "Analysis.h"
 #include "Conversion.h"
 #include "Planning.h"
+#include "Tables.h"
 
 #include <pybind11/stl.h>
 
@@ -12,9 +13,10 @@ using namespace QelCnv::Python;
 
 namespace {
 
-ConversionRequest requestOf(const std::string &source, const std::string &target, std::optional<short> digits)
+ConversionRequest requestOf(const std::string &source, const std::string &target, std::optional<short> digits,
+                            const std::string &weights)
 {
-    return {source, target, digits};
+    return {source, target, digits, weights};
 }
 
 } // namespace
@@ -25,22 +27,27 @@ PYBIND11_MODULE(_core, m)
     QLocale::setDefault(QLocale::c());
 
     m.doc() = "The QelCnv engine's bindings; use the package qelcnv.";
-    m.def("analyse", &analyse, py::arg("formula"), py::arg("oxides"));
-    m.def("check_formula", &checkFormula, py::arg("formula"));
-    m.def("check_conversion", &checkConversion, py::arg("source"), py::arg("value"), py::arg("target"));
+    m.def("analyse", &analyse, py::arg("formula"), py::arg("oxides"), py::arg("weights"), py::arg("oxide_choices"));
+    m.def("check_formula", &checkFormula, py::arg("formula"), py::arg("weights"));
+    m.def("check_conversion", &checkConversion, py::arg("source"), py::arg("value"), py::arg("target"),
+          py::arg("weights"));
+    m.def("check_tables", &checkTables, py::arg("weights"), py::arg("oxide_choices"));
     m.def("label_format", &labelFormat, py::arg("text"));
-    m.def("conversion_factor", &conversionFactor, py::arg("source_format"), py::arg("target_format"));
-    m.def("plan_columns", &planColumns, py::arg("columns"), py::arg("targets"), py::arg("source"));
+    m.def("conversion_factor", &conversionFactor, py::arg("source_format"), py::arg("target_format"),
+          py::arg("weights"));
+    m.def("plan_columns", &planColumns, py::arg("columns"), py::arg("targets"), py::arg("source"), py::arg("weights"));
     m.def(
         "convert_numbers",
         [](const py::array_t<double, py::array::c_style | py::array::forcecast> &values, const std::string &source,
-           const std::string &target, std::optional<short> digits) {
-            return convertNumbers(values, requestOf(source, target, digits));
+           const std::string &target, std::optional<short> digits, const std::string &weights) {
+            return convertNumbers(values, requestOf(source, target, digits, weights));
         },
-        py::arg("values"), py::arg("source_format"), py::arg("target_format"), py::arg("digits"));
+        py::arg("values"), py::arg("source_format"), py::arg("target_format"), py::arg("digits"), py::arg("weights"));
     m.def(
         "convert_texts",
         [](const std::vector<std::string> &texts, const std::string &source, const std::string &target,
-           std::optional<short> digits) { return convertTexts(texts, requestOf(source, target, digits)); },
-        py::arg("texts"), py::arg("source_format"), py::arg("target_format"), py::arg("digits"));
+           std::optional<short> digits, const std::string &weights) {
+            return convertTexts(texts, requestOf(source, target, digits, weights));
+        },
+        py::arg("texts"), py::arg("source_format"), py::arg("target_format"), py::arg("digits"), py::arg("weights"));
 }

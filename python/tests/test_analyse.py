@@ -17,13 +17,21 @@ def as_single(obj):
     return np.float32(obj) if isinstance(obj, float) else obj
 
 
-@pytest.mark.parametrize("oxides", [False, True])
-def test_to_dict_is_the_tools_jsonl_object(cli, oxides):
-    args = ["analyse", "--format", "jsonl"] + (["--oxides"] if oxides else [])
-    lines = cli(args, "\n".join(FORMULAS) + "\n").splitlines()
+def tool_arguments(oxides, weights):
+    args = ["analyse", "--format", "jsonl", "--weights", weights] + (["--oxides"] if oxides else [])
+    choices = oxides.items() if isinstance(oxides, dict) else []
+    return args + [a for symbol, formula in choices for a in ("--oxide", f"{symbol}={formula}")]
+
+
+@pytest.mark.parametrize("oxides, weights", [
+    (False, "built-in"), (True, "built-in"), (True, "2021"), ({"S": "SO3", "Fe": "FeO"}, "2021"),
+])
+def test_to_dict_is_the_tools_jsonl_object(cli, oxides, weights):
+    lines = cli(tool_arguments(oxides, weights), "\n".join(FORMULAS) + "\n").splitlines()
     assert len(lines) == len(FORMULAS)
     for formula, line in zip(FORMULAS, lines):
-        assert as_single(qelcnv.analyse(formula, oxides=oxides).to_dict()) == as_single(json.loads(line))
+        ours = qelcnv.analyse(formula, oxides=oxides, weights=weights).to_dict()
+        assert as_single(ours) == as_single(json.loads(line))
 
 
 def test_composition_members():

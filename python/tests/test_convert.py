@@ -18,17 +18,19 @@ d,2.6,71.3,608,2.3,-4.25
 TARGETS = ["Fe ppm", "Si %", "BaO %", "FeO %", "Al g/l", "Fe2O3 ppb"]
 
 
-def tool_columns(cli, digits):
-    args = ["convert", "--quiet"] + [a for t in TARGETS for a in ("--to", t)]
+def tool_columns(cli, digits, weights):
+    args = ["convert", "--quiet", "--weights", weights] + [a for t in TARGETS for a in ("--to", t)]
     args += ["--digits", str(digits)] if digits is not None else []
     return pd.read_csv(io.StringIO(cli(args, TABLE)), dtype=str)[TARGETS]
 
 
-@pytest.mark.parametrize("digits, as_text", [(d, t) for d in (None, 0, 2, 5) for t in (True, False)] + [(-999, True)])
-def test_frame_matches_the_tool(cli, digits, as_text):
+@pytest.mark.parametrize("digits, as_text, weights",
+                         [(d, t, "built-in") for d in (None, 0, 2, 5) for t in (True, False)]
+                         + [(-999, True, "built-in"), (None, True, "2021"), (None, False, "2021"), (5, True, "2021")])
+def test_frame_matches_the_tool(cli, digits, as_text, weights):
     frame = pd.read_csv(io.StringIO(TABLE), dtype=str if as_text else None)
-    ours = qelcnv.pandas.convert_frame(frame, TARGETS, digits=digits)[TARGETS]
-    expected = tool_columns(cli, digits)
+    ours = qelcnv.pandas.convert_frame(frame, TARGETS, digits=digits, weights=weights)[TARGETS]
+    expected = tool_columns(cli, digits, weights)
     for target in TARGETS:
         tool = expected[target].astype(float).to_numpy()
         if digits is None:  # the tool writes the product rounded to single precision
@@ -49,7 +51,7 @@ def test_single_values(source, target, value, digits, expected):
 
 
 def test_factor_in_double_precision():
-    factor = _core.conversion_factor("Fe/%", "Fe2O3/ppm")
+    factor = _core.conversion_factor("Fe/%", "Fe2O3/ppm", "built-in")
     assert factor == pytest.approx(14297.45, abs=0.005)
     values = [0.5, 10, 1e-3]
     np.testing.assert_array_equal(qelcnv.convert(values, "Fe %", "Fe2O3 ppm"), np.array(values) * factor)
@@ -105,7 +107,7 @@ def test_check_conversion_spans_on_labels(source, value, target, expected):
 def test_million_values():
     values = np.random.default_rng(7).uniform(-10, 1000, 1_000_000)
     values[::1000] = np.nan
-    factor = _core.conversion_factor("Fe2O3/%", "Fe/ppm")
+    factor = _core.conversion_factor("Fe2O3/%", "Fe/ppm", "built-in")
     np.testing.assert_array_equal(qelcnv.convert(values, "Fe2O3 %", "Fe ppm"), values * factor)
     rounded = qelcnv.convert(values, "Fe2O3 %", "Fe ppm", digits=2)
     sample = range(1, 1_000_000, 9973)

@@ -22,28 +22,35 @@ def rock_frame(rows):
     return frame
 
 
-@pytest.mark.parametrize("digits", [None, 2])
-def test_local_scheduler_equals_pandas(digits):
+@pytest.mark.parametrize("digits, weights", [(None, "built-in"), (2, "built-in"), (None, "2021")])
+def test_local_scheduler_equals_pandas(digits, weights):
     frame = rock_frame(2000)
-    ddf = qelcnv.dask.convert_frame(dd.from_pandas(frame, npartitions=4), TARGETS, digits=digits, errors="ignore")
+    ddf = qelcnv.dask.convert_frame(dd.from_pandas(frame, npartitions=4), TARGETS, digits=digits, errors="ignore",
+                                    weights=weights)
     assert list(ddf.columns) == list(frame.columns) + TARGETS
-    expected = qelcnv.pandas.convert_frame(frame, TARGETS, digits=digits, errors="ignore")
+    expected = qelcnv.pandas.convert_frame(frame, TARGETS, digits=digits, errors="ignore", weights=weights)
     with dask.config.set(scheduler="threads"):
         pd.testing.assert_frame_equal(ddf.compute(), expected, check_exact=True)
 
 
-def test_labels_checked_at_once():
-    with pytest.raises(qelcnv.ConversionError):
-        qelcnv.dask.convert_frame(dd.from_pandas(rock_frame(10), npartitions=1), "Na %")
+@pytest.mark.parametrize("to, weights, error", [
+    ("Na %", "built-in", qelcnv.ConversionError), ("Si %", "1999", ValueError),
+])
+def test_labels_and_weights_checked_at_once(to, weights, error):
+    with pytest.raises(error):
+        qelcnv.dask.convert_frame(dd.from_pandas(rock_frame(10), npartitions=1), to, weights=weights)
 
 
 @pytest.mark.filterwarnings("ignore::DeprecationWarning")  # tornado's, from distributed
 def test_distributed_cluster_equals_pandas():
     distributed = pytest.importorskip("distributed")
     frame = rock_frame(200_000)
-    expected = qelcnv.pandas.convert_frame(frame, TARGETS, errors="ignore")
+    # The 2021 weights give other numbers: the workers' engines must use them too.
+    expected = qelcnv.pandas.convert_frame(frame, TARGETS, errors="ignore", weights="2021")
+    assert not expected.equals(qelcnv.pandas.convert_frame(frame, TARGETS, errors="ignore"))
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
                                   dashboard_address=None) as cluster, distributed.Client(cluster) as client:
         ddf = dd.from_pandas(frame, npartitions=8)
-        result = client.compute(qelcnv.dask.convert_frame(ddf, TARGETS, errors="ignore")).result(timeout=50)
+        lazy = qelcnv.dask.convert_frame(ddf, TARGETS, errors="ignore", weights="2021")
+        result = client.compute(lazy).result(timeout=50)
     pd.testing.assert_frame_equal(result, expected, check_exact=True)

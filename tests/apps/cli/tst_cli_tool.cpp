@@ -1,5 +1,6 @@
 // qelcnv-cli run as a program: converted cells against the engine's Convert2,
-// the JSON lines read back, and identical results whatever the number of jobs.
+// the JSON lines read back, identical results whatever the number of jobs, and
+// the choice of atomic weights and oxides.
 #include <QelCnv/Engine.h>
 
 #include <QJsonArray>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -41,6 +44,20 @@ QByteArray generatedTable(int rows)
     }
     return table;
 }
+
+// The engine's message when `choose` is refused; empty when it is taken.
+QString refusal(const std::function<void(QelCnv::Engine &)> &choose)
+{
+    QelCnv::Engine engine;
+    try {
+        choose(engine);
+    } catch (const QelCnv::Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QJsonObject jsonObject(const QByteArray &line) { return QJsonDocument::fromJson(line).object(); }
 
 } // namespace
 
@@ -181,6 +198,157 @@ private slots:
         QCOMPARE(one.out.count('\n'), table.count('\n'));
         QCOMPARE(one.err.count('\n'), 3 + (40000 + 100) / 101);
         QVERIFY(!one.err.contains('\r')); // no progress bar when standard error is no terminal
+    }
+
+    void weightsGiveMolarMasses_data()
+    {
+        QTest::addColumn<QString>("weights");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<double>("molarMass");
+        QTest::newRow("built-in, blue vitriol") << "built-in" << "CuSO4*5H2O" << 249.6856;
+        QTest::newRow("2021, water") << "2021" << "H2O" << 18.015;
+        QTest::newRow("2021, calcite") << "2021" << "CaCO3" << 100.086;
+        QTest::newRow("2021, blue vitriol") << "2021" << "CuSO4*5H2O" << 249.677;
+    }
+
+    // analyse --weights: the molar mass is the engine's under that table.
+    void weightsGiveMolarMasses()
+    {
+        QFETCH(QString, weights);
+        QFETCH(QString, formula);
+        QFETCH(double, molarMass);
+        const Run run = runTool({"analyse", "--format", "jsonl", "--weights", weights}, formula.toUtf8() + "\n");
+        QCOMPARE(run.status, 0);
+        const double written = jsonObject(run.out)["molar_mass"].toDouble();
+        QVERIFY2(qAbs(written - molarMass) < 0.001, QByteArray::number(written, 'g', 9));
+        QelCnv::Engine engine;
+        engine.setAtomicWeightTable(weights);
+        QCOMPARE(float(written), engine.Analyse(formula).molarMass);
+    }
+
+    void oxideChoices_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("oxide");
+        QTest::addColumn<double>("oxideSum");
+        QTest::newRow("standard oxides") << QStringList() << "CuSO4*5H2O" << "S" << "SO" << 87.184;
+        QTest::newRow("sulfate") << QStringList{"S=SO3"} << "CuSO4*5H2O" << "S" << "SO3" << 100.0;
+        QTest::newRow("ferrous sulfate") << QStringList{"S=SO3", "Fe=FeO"} << "FeSO4*7H2O" << "Fe" << "FeO" << 100.0;
+    }
+
+    // analyse --oxides --oxide: the element is reported as the chosen oxide, the oxides sum up.
+    void oxideChoices()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QString, formula);
+        QFETCH(QString, symbol);
+        QFETCH(QString, oxide);
+        QFETCH(double, oxideSum);
+        QStringList arguments{"analyse", "--oxides", "--format", "jsonl"};
+        for (const QString &choice : choices)
+            arguments << "--oxide" << choice;
+        const Run run = runTool(arguments, formula.toUtf8() + "\n");
+        QCOMPARE(run.status, 0);
+        double sum = 0;
+        QString reported;
+        for (const QJsonValue &element : jsonObject(run.out)["elements"].toArray()) {
+            sum += element["oxide_weight_percent"].toDouble();
+            if (element["symbol"].toString() == symbol)
+                reported = element["oxide"].toString();
+        }
+        QCOMPARE(reported, oxide);
+        QVERIFY2(qAbs(sum - oxideSum) < 0.01, QByteArray::number(sum, 'g', 9));
+    }
+
+    void convertFollowsWeights_data()
+    {
+        QTest::addColumn<QString>("weights");
+        QTest::addColumn<QString>("jobs");
+        QTest::addColumn<bool>("digits");
+        QTest::newRow("built-in") << "built-in" << "1" << false;
+        QTest::newRow("2021") << "2021" << "1" << false;
+        QTest::newRow("2021, worker threads") << "2021" << "3" << false;
+        QTest::newRow("2021, worker threads, digits") << "2021" << "3" << true;
+    }
+
+    // convert --weights: every engine, the workers' included, converts under that table.
+    void convertFollowsWeights()
+    {
+        QFETCH(QString, weights);
+        QFETCH(QString, jobs);
+        QFETCH(bool, digits);
+        QStringList arguments{"convert", "--quiet", "--to", "SO3 %", "--weights", weights, "--jobs", jobs};
+        if (digits)
+            arguments << "--digits" << "4";
+        const Run run = runTool(arguments, "S %\n12.5\n");
+        QCOMPARE(run.status, 0);
+        const QByteArray cell = run.out.split('\n')[1].split(',')[1];
+
+        QelCnv::Engine engine;
+        const float builtInFactor = engine.ConversionFactor("S/%", "SO3/%");
+        engine.setAtomicWeightTable(weights);
+        const float factor = engine.ConversionFactor("S/%", "SO3/%");
+        QCOMPARE(factor == builtInFactor, weights == "built-in");
+        if (digits) {
+            QString expected;
+            qint16 n = 4;
+            engine.Convert2("S/%", "12.5", "SO3/%", expected, n);
+            QCOMPARE(QString::fromUtf8(cell), expected);
+        } else {
+            QCOMPARE(cell.toFloat(), float(12.5 * double(factor)));
+        }
+    }
+
+    // A label's trailing total mark is no finding: FeOT % converts to Fe2O3T % as FeO to Fe2O3.
+    void totalMarkLabels()
+    {
+        const Run run = runTool({"convert", "--to", "Fe2O3T %"}, "FeOT %\n10\n");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray("Fe2O3T % <- FeOT % (column 1)\n"));
+        QelCnv::Engine engine;
+        const float factor = engine.ConversionFactor("FeO/%", "Fe2O3/%");
+        QVERIFY(qAbs(factor - 1.1113f) < 0.00005f);
+        QCOMPARE(run.out.split('\n')[1].split(',')[1].toFloat(), float(10 * double(factor)));
+    }
+
+    void refusedChoices_data()
+    {
+        using QelCnv::Engine;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("analyse, unknown weights")
+            << QStringList{"analyse", "--weights", "1999"}
+            << refusal([](Engine &e) { e.setAtomicWeightTable("1999"); });
+        QTest::newRow("convert, unknown weights")
+            << QStringList{"convert", "--to", "Fe %", "--weights", "IUPAC"}
+            << refusal([](Engine &e) { e.setAtomicWeightTable("IUPAC"); });
+        QTest::newRow("oxide of another element")
+            << QStringList{"analyse", "--oxides", "--oxide", "S=FeO"}
+            << refusal([](Engine &e) { e.SetOxide("S", "FeO"); });
+        QTest::newRow("oxygen") << QStringList{"analyse", "--oxides", "--oxide", "O=O2"}
+                                << refusal([](Engine &e) { e.SetOxide("O", "O2"); });
+        QTest::newRow("unknown symbol") << QStringList{"analyse", "--oxides", "--oxide", "Xx=XxO"}
+                                        << refusal([](Engine &e) { e.SetOxide("Xx", "XxO"); });
+        QTest::newRow("no formula") << QStringList{"analyse", "--oxides", "--oxide", "SO3"}
+                                    << "--oxide takes SYMBOL=FORMULA, such as S=SO3, not \"SO3\"";
+        QTest::newRow("without --oxides") << QStringList{"analyse", "--oxide", "S=SO3"}
+                                          << "--oxide chooses an oxide for --oxides: give both";
+        QTest::newRow("on convert") << QStringList{"convert", "--to", "Fe %", "--oxide", "S=SO3"}
+                                    << "Unknown option 'oxide'.";
+    }
+
+    // A refused choice does nothing: its message on standard error, then the usage; status 2.
+    void refusedChoices()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(!message.isEmpty());
+        const Run run = runTool(arguments, "Fe2O3 %\n1\n");
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("qelcnv-cli: " + message.toUtf8() + "\nUsage:"), run.err.constData());
     }
 };
 
