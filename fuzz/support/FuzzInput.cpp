@@ -24,9 +24,9 @@ constexpr uint8_t kNewline = '\n';
 
 } // namespace
 
-bool FuzzInput::inSample(uint32_t oneIn) const
+bool FuzzInput::inSample(uint32_t oneIn, uint32_t salt) const
 {
-    uint32_t hash = 2166136261u; // FNV-1a
+    uint32_t hash = 2166136261u ^ salt; // FNV-1a, seeded per sample
     for (const uint8_t *b = m_begin; b != m_end; ++b)
         hash = (hash ^ *b) * 16777619u;
     return hash % oneIn == 0;

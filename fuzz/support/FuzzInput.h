@@ -21,8 +21,9 @@ public:
     FuzzInput(const uint8_t *data, size_t size) : m_begin(data), m_data(data), m_end(data + size) {}
 
     // Whether the input belongs to a sample of one in `oneIn`, picked by a hash
-    // of all its bytes: the same input is always in it or never.
-    bool inSample(uint32_t oneIn) const;
+    // of all its bytes: the same input is always in it or never. Samples of
+    // different salts are drawn independently.
+    bool inSample(uint32_t oneIn, uint32_t salt = 0) const;
 
     // The settings line: 's' switches the report on, 'c' selects a decimal
     // comma locale, a digit run repeats the main text that many times.

@@ -8,13 +8,14 @@ FuzzRun::FuzzRun(FuzzInput &input)
     : m_engine(sharedEngine())
     , m_settings(input.settings())
     , m_checksReferences(input.inSample(kReferenceSample))
+    , m_maxRepeatedLength(input.inSample(kLongTextSample, kLongTextSalt) ? kMaxRepeatedLength : kShortRepeatedLength)
 {
     m_engine.setShowOutput(m_settings.showOutput);
     useDecimalComma(m_settings.decimalComma);
     m_before = EngineState::of(m_engine);
 }
 
-QString FuzzRun::repeated(const QString &text) const { return ::repeated(text, m_settings.repeat, kMaxRepeatedLength); }
+QString FuzzRun::repeated(const QString &text) const { return ::repeated(text, m_settings.repeat, m_maxRepeatedLength); }
 
 void FuzzRun::writeSeparator(const QString &separator)
 {

@@ -7,8 +7,15 @@ namespace QelCnv {
 class Engine;
 }
 
-// Texts grow by repetition up to beyond the 16-bit positions of the engine.
+// Texts grow by repetition up to beyond the 16-bit positions of the engine, for
+// one input in kLongTextSample; the others repeat up to the longest input. A
+// long text costs a hundred short ones, and the corpus fills with them once
+// the fuzzer learns to repeat; sampled, they keep their coverage (the same
+// input is always long or never) without setting the pace of every run.
 constexpr qsizetype kMaxRepeatedLength = 40000;
+constexpr qsizetype kShortRepeatedLength = 4096;
+constexpr uint32_t kLongTextSample = 8;
+constexpr uint32_t kLongTextSalt = 0x4c6f6e67;
 // Checks that call a member again only to see the same answer (the same text
 // once more, under the other locale, behind a group) run for texts up to the
 // longest input; the longer, repeated texts cost most per call and keep their
@@ -42,4 +49,5 @@ private:
     FuzzInput::Settings m_settings;
     EngineState m_before;
     bool m_checksReferences;
+    qsizetype m_maxRepeatedLength;
 };
