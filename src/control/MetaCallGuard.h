@@ -16,7 +16,8 @@ using InBandAnswer = std::function<void(const Error &)>;
  * `control`, where no exception may go: from a thread other than the
  * control's, a qWarning only (no script engine or widget may be touched
  * there); else, when a QJSEngine wraps the control, a script error with the
- * error's message; else `inBand`.
+ * error's message (dropped at the next turn of the event loop if no script
+ * took it); else `inBand`.
  */
 void reportMetaCallFailure(const QObject &control, const Error &error, const InBandAnswer &inBand);
 

@@ -106,6 +106,22 @@ private slots:
         QCOMPARE(isFormula, false);
     }
 
+    // A failure of a queued call on a control a script engine wraps does not
+    // fail that engine's next script.
+    void queuedCallOnAWrappedControl()
+    {
+        Qel_Converter converter;
+        QJSEngine engine;
+        QJSEngine::setObjectOwnership(&converter, QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("c"), engine.newQObject(&converter));
+        const QString longText(40000, QLatin1Char('H'));
+        QVERIFY(QMetaObject::invokeMethod(&converter, "IsCompound", Qt::QueuedConnection, Q_ARG(QString, longText)));
+        QCoreApplication::sendPostedEvents(&converter, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(&engine, QEvent::MetaCall);
+        const QJSValue next = engine.evaluate(QStringLiteral("c.IsCompound('H2O')"));
+        QVERIFY2(!next.isError(), qPrintable(next.toString()));
+    }
+
     // Mode by name takes what the late-bound interface takes: every 16-bit value, nothing wider.
     void modeByName_data()
     {
