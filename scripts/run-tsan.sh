@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a program built with ThreadSanitizer: scripts/run-tsan.sh PROGRAM [ARGS...]
 # GCC 12's TSan runtime maps its shadow memory at fixed places, which a kernel
-# with wider address-space randomisation (vm.mmap_rnd_bits above 28) may have
+# with wider address-space randomisation (vm.mmap_rnd_bits 32) may have
 # taken: the runtime then stops with "FATAL: ThreadSanitizer: unexpected memory
 # mapping" before the program starts. The program then runs once more with
 # randomisation turned off for it alone (setarch -R).
