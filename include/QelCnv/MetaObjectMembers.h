@@ -20,7 +20,8 @@ class Qel_Converter;
  * so none of them lets a QelCnv::Error out:
  *
  * - When a QJSEngine wraps the control (qjsEngine()), a failure is a script
- *   error of that engine with the error's message.
+ *   error of that engine with the error's message; one that no running
+ *   script takes (a queued call) is dropped at the next turn of the event loop.
  * - Otherwise the member answers in band: IsCompound and IsInCompound false,
  *   GetStandardFormat "", Round -999, CheckFormula and CheckConversion no
  *   findings; SetData and Calculate leave the panel as far as they got and
@@ -30,7 +31,8 @@ class Qel_Converter;
  *   qWarning (reads answer as above) and touches no engine or widget.
  *
  * Mode is written as the late-bound interface takes an Integer: a value that
- * does not convert to a 16-bit integer (65537, "three") is refused.
+ * does not convert to a 16-bit integer (65537, "three") is refused instead of
+ * wrapping, so its property type is QVariant; it reads as a qint16.
  *
  * Qel_Converter, the only class derived from it, hides each member with one
  * of the same name that throws, so C++ callers get the documented
