@@ -1,13 +1,14 @@
 # Quick start: `make run` and `make test` install what is missing, build and go.
 BUILD ?= build
 SAN_BUILD ?= build-san
+TSAN_BUILD ?= build-tsan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ARGS ?=
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-de test-sanitized bench fuzz clean
+.PHONY: deps configure build run test test-de test-sanitized test-tsan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +37,13 @@ test-sanitized: deps
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j2
 
+# Two engines on two threads under ThreadSanitizer: only the engine and that test are built.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELCNV_TSAN=ON \
+		-DQELCNV_BUILD_APPS=OFF -DQELCNV_BUILD_PYTHON=OFF
+	cmake --build $(TSAN_BUILD) --target tst_engine_threads
+	bash scripts/run-tsan.sh $(TSAN_BUILD)/tests/conversion/tst_engine_threads
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQELCNV_BUILD_BENCH=ON -DQELCNV_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) --target qelcnv_bench qelcnv_sheet_bench qelcnv_widget_bench
@@ -50,4 +58,4 @@ fuzz: deps
 	FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -29,8 +29,10 @@ class EngineCore;
  * that reaches the caller is a QelCnv::Error (Strip, and IsCompound on texts
  * of 32767 characters and more). Number texts follow the default QLocale().
  *
- * An engine may be used from any thread, one thread at a time; use one
- * engine per thread.
+ * Threads: an engine may be used from any thread, one thread at a time;
+ * give each thread an engine of its own. Engines share no mutable state, so
+ * engines on different threads run at once. (The control, by contrast, is
+ * GUI-thread only.)
  *
  * Example:
  *   QelCnv::Engine engine;

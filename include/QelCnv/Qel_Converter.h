@@ -5,12 +5,12 @@
 #include <QelCnv/Export.h>
 #include <QelCnv/Finding.h>
 #include <QelCnv/Identity.h>
+#include <QelCnv/MetaObjectMembers.h>
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-#include <QWidget>
 
 #include <memory>
 
@@ -27,23 +27,22 @@ class ConverterForm;
  * QelCnv::Error.
  *
  * Late-bound hosts reach the 20 members of the interface through Invoke()
- * and DispatchIdOf(); Qt, QML and script hosts through the properties below
- * and the Q_INVOKABLE members.
+ * and DispatchIdOf(); Qt, QML and script hosts through the properties and
+ * Q_INVOKABLE members of the base class MetaObjectMembers, which never let a
+ * QelCnv::Error out (a script error, or an answer in band, instead). The
+ * members below, of the same names, throw.
+ *
+ * Threads: the control is GUI-thread only. Every member called from another
+ * thread throws QelCnv::Error WrongThread and does nothing else (through the
+ * meta-object system: a qWarning and no effect). For work on other threads,
+ * give each thread a QelCnv::Engine of its own.
  */
-class QELCNV_EXPORT Qel_Converter : public QWidget {
+class QELCNV_EXPORT Qel_Converter : public MetaObjectMembers {
     Q_OBJECT
     Q_CLASSINFO("TypeLibrary", "QelCnv 1.0, locale 0x0409, {140E58AA-CD66-49E1-92C6-716702035752}")
     Q_CLASSINFO("ClassID", "{2AD002F0-4287-4D1D-887C-492F8D0701D7}")
     Q_CLASSINFO("InterfaceID", "{AE648163-46E7-4EAB-B04D-9BB9DDD5D4D7}")
     Q_CLASSINFO("EventsID", "{EF51A729-6034-44BD-86FB-A66494576073}")
-    Q_PROPERTY(qint16 Mode READ Mode WRITE setMode)
-    Q_PROPERTY(bool ShowOutput READ ShowOutput WRITE setShowOutput)
-    Q_PROPERTY(QString Separator READ Separator WRITE setSeparator)
-    // Write-only for automation hosts; the control keeps no standard format, so reading gives "".
-    Q_PROPERTY(QString StandardFormat READ noStandardFormat WRITE setStandardFormat)
-    // The choice of tables; a refused write leaves a qWarning and changes nothing.
-    Q_PROPERTY(QString AtomicWeightTable READ AtomicWeightTable WRITE writeAtomicWeightTable)
-    Q_PROPERTY(QVariantMap Oxides READ Oxides WRITE writeOxides)
 public:
     explicit Qel_Converter(QWidget *parent = nullptr);
     ~Qel_Converter() override;
@@ -53,7 +52,7 @@ public:
     void SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,
                       QString &SimpleCompound);
     // Whether a text is written only with symbols, digits, brackets and formula marks.
-    Q_INVOKABLE bool IsCompound(const QString &Compound);
+    bool IsCompound(const QString &Compound);
     // The composition of a formula, results from index 1; WtAsOx 1 reports oxides.
     void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                        QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
@@ -65,7 +64,7 @@ public:
     void Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
                QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,
                float &MolecularMass, float &Atoms);
-    Q_INVOKABLE QString GetStandardFormat(const QString &Element);
+    QString GetStandardFormat(const QString &Element);
     void setStandardFormat(const QString &value);
     bool ShowOutput() const;
     void setShowOutput(bool value);
@@ -74,15 +73,17 @@ public:
                   QString &OutputValue, qint16 &Digits);
     QString Separator() const;
     void setSeparator(const QString &value);
-    Q_INVOKABLE void GetElementArray();
+    void GetElementArray();
     qint16 Mode() const;
     void setMode(qint16 value);
     // Rounds to desim decimals, halves upwards, in single precision; -999 on failure.
-    Q_INVOKABLE QVariant Round(const QVariant &luku, qint16 desim);
-    Q_INVOKABLE void Copy();
-    Q_INVOKABLE void Calculate();
-    Q_INVOKABLE void SetData(const QString &Formula);
-    Q_INVOKABLE bool IsInCompound(const QString &Element, const QString &Compound);
+    QVariant Round(const QVariant &luku, qint16 desim);
+    // Work the current mode's panel as a user does; Calculate throws what its
+    // handler throws, Copy skips failures.
+    void Copy();
+    void Calculate();
+    void SetData(const QString &Formula);
+    bool IsInCompound(const QString &Element, const QString &Compound);
 
     // The text report of the last analysis made while ShowOutput was true.
     QString reportText() const;
@@ -97,7 +98,7 @@ public:
      * warnings), in text order. A sound formula has none. Changes no state and
      * writes no report. Example: "Xx2O" -> warning "unknown-symbol" at 0, length 3.
      */
-    Q_INVOKABLE QList<QelCnv::Finding> CheckFormula(const QString &formula);
+    QList<QelCnv::Finding> CheckFormula(const QString &formula);
     /*!
      * Why a Convert2 request under the current Separator fails or is doubtful:
      * the findings of both formulas (spans within their formats) and
@@ -106,8 +107,8 @@ public:
      * percent is used). Changes no state and writes no report.
      * Example: ("Fe2O3/%", "10", "SiO2/%") -> error "no-common-element".
      */
-    Q_INVOKABLE QList<QelCnv::Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
-                                                       const QString &outputFormat);
+    QList<QelCnv::Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
+                                           const QString &outputFormat);
 
     /*!
      * The atomic weights every member computes with: "built-in" (the element
@@ -140,7 +141,8 @@ public:
      * parameter types and the by-reference ones written back into `args`.
      * A function's or property's value is the result; methods give an empty
      * QVariant. Throws QelCnv::Error: UnknownMember, WrongCallKind,
-     * WrongArgumentCount, TypeMismatch, or the member's own failure.
+     * WrongArgumentCount, TypeMismatch, or the member's own failure (among
+     * them WrongThread and InvalidArgument).
      * Example: Invoke(DispatchIdOf("IsCompound"), CallKind::Method, {"H2O"}) -> true.
      */
     QVariant Invoke(qint32 dispatchId, QelCnv::CallKind kind, QVariantList &args);
@@ -153,9 +155,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QString noStandardFormat() const { return {}; }
-    void writeAtomicWeightTable(const QString &name);
-    void writeOxides(const QVariantMap &oxides);
+    friend class MetaObjectMembers;
+    // Throws WrongThread, naming the member, when called from a thread other than the control's.
+    void requireOwnThread(const char *member) const;
 
     // The form, its panels and the engine whose reports its text box owns.
     std::unique_ptr<ConverterForm> m_form;

@@ -2,28 +2,35 @@
 
 namespace QelCnv {
 
-Error::Error(Code code, const QString &message)
-    : m_code(code)
-    , m_message(message.toUtf8())
-{
-}
+namespace {
 
-const char *Error::what() const noexcept
+const char *nameOf(Error::Code code)
 {
-    if (!m_message.isEmpty())
-        return m_message.constData();
-    switch (m_code) {
-    case Code::Overflow: return "Overflow";
-    case Code::TypeMismatch: return "Type mismatch";
-    case Code::SubscriptOutOfRange: return "Subscript out of range";
-    case Code::DivisionByZero: return "Division by zero";
-    case Code::UnknownMember: return "Unknown name";
-    case Code::WrongArgumentCount: return "Wrong number of arguments";
-    case Code::WrongCallKind: return "Wrong kind of call";
-    case Code::WrongThread: return "Called from a thread other than the control's";
-    case Code::InvalidArgument: return "Invalid argument";
+    switch (code) {
+    case Error::Code::Overflow: return "Overflow";
+    case Error::Code::TypeMismatch: return "Type mismatch";
+    case Error::Code::SubscriptOutOfRange: return "Subscript out of range";
+    case Error::Code::DivisionByZero: return "Division by zero";
+    case Error::Code::UnknownMember: return "Unknown name";
+    case Error::Code::WrongArgumentCount: return "Wrong number of arguments";
+    case Error::Code::WrongCallKind: return "Wrong kind of call";
+    case Error::Code::WrongThread: return "Wrong thread";
+    case Error::Code::InvalidArgument: return "Invalid argument";
     }
     return "Error";
 }
+
+} // namespace
+
+Error::Error(Code code, QString message)
+    : m_code(code)
+    , m_message(std::move(message))
+    , m_what(m_message.toUtf8())
+{
+}
+
+QString Error::message() const { return m_message.isEmpty() ? QString::fromLatin1(nameOf(m_code)) : m_message; }
+
+const char *Error::what() const noexcept { return m_what.isEmpty() ? nameOf(m_code) : m_what.constData(); }
 
 } // namespace QelCnv

@@ -1,52 +1,50 @@
-// The control's choice of atomic weights and oxides: the engine's, with
-// property writes that refuse a bad value with a warning instead of throwing.
+// The control's choice of atomic weights and oxides: the engine's, GUI thread only.
 #include <QelCnv/Qel_Converter.h>
 
 #include "ConverterForm.h"
 
-#include <QDebug>
-
 namespace QelCnv {
 
-namespace {
-
-template <typename Write>
-void writeOrWarn(const char *property, Write write)
+QString Qel_Converter::AtomicWeightTable() const
 {
-    try {
-        write();
-    } catch (const Error &error) {
-        qWarning("Qel_Converter: %s not changed: %s", property, error.what());
-    }
+    requireOwnThread(__func__);
+    return m_form->engine().AtomicWeightTable();
 }
 
-} // namespace
-
-QString Qel_Converter::AtomicWeightTable() const { return m_form->engine().AtomicWeightTable(); }
-
-void Qel_Converter::setAtomicWeightTable(const QString &name) { m_form->engine().setAtomicWeightTable(name); }
+void Qel_Converter::setAtomicWeightTable(const QString &name)
+{
+    requireOwnThread(__func__);
+    m_form->engine().setAtomicWeightTable(name);
+}
 
 void Qel_Converter::SetOxide(const QString &symbol, const QString &oxideFormula)
 {
+    requireOwnThread(__func__);
     m_form->engine().SetOxide(symbol, oxideFormula);
 }
 
-QString Qel_Converter::Oxide(const QString &symbol) const { return m_form->engine().Oxide(symbol); }
-
-void Qel_Converter::ResetOxides() { m_form->engine().ResetOxides(); }
-
-QVariantMap Qel_Converter::Oxides() const { return m_form->engine().Oxides(); }
-
-void Qel_Converter::setOxides(const QVariantMap &oxides) { m_form->engine().setOxides(oxides); }
-
-void Qel_Converter::writeAtomicWeightTable(const QString &name)
+QString Qel_Converter::Oxide(const QString &symbol) const
 {
-    writeOrWarn("AtomicWeightTable", [&] { setAtomicWeightTable(name); });
+    requireOwnThread(__func__);
+    return m_form->engine().Oxide(symbol);
 }
 
-void Qel_Converter::writeOxides(const QVariantMap &oxides)
+void Qel_Converter::ResetOxides()
 {
-    writeOrWarn("Oxides", [&] { setOxides(oxides); });
+    requireOwnThread(__func__);
+    m_form->engine().ResetOxides();
+}
+
+QVariantMap Qel_Converter::Oxides() const
+{
+    requireOwnThread(__func__);
+    return m_form->engine().Oxides();
+}
+
+void Qel_Converter::setOxides(const QVariantMap &oxides)
+{
+    requireOwnThread(__func__);
+    m_form->engine().setOxides(oxides);
 }
 
 } // namespace QelCnv

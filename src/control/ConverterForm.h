@@ -53,6 +53,8 @@ public:
     void Calculate();
     // Failures of its steps are skipped.
     void Copy();
+    // Shows a failure of SetData or Calculate in the status line of the current mode's panel.
+    void showFailure(const QString &message);
 
 private:
     ConverterForm(QWidget &control, BuiltForm form);

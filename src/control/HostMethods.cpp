@@ -2,6 +2,7 @@
 #include "ConverterForm.h"
 
 #include "SheetView.h"
+#include "StatusLabel.h"
 #include "UserEvent.h"
 
 #include <QClipboard>
@@ -58,6 +59,15 @@ void ConverterForm::Copy()
         else
             m_gridMenu.mnuCopy_Click();
     });
+}
+
+void ConverterForm::showFailure(const QString &message)
+{
+    const Mode panel = panelOf(m_mode);
+    StatusLabel *status = panel == Mode::Converter      ? m_widgets.lblStatus1
+                        : panel == Mode::TextAnalysis ? m_widgets.lblStatus2
+                                                      : m_widgets.lblStatus3;
+    status->setStatus(message);
 }
 
 } // namespace QelCnv

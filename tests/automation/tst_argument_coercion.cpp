@@ -38,6 +38,17 @@ private slots:
         QTest::newRow("C Boolean to String") << "C" << QVariant(true) << ValueType::String << QVariant("True");
         QTest::newRow("C integer to String") << "C" << QVariant(-7) << ValueType::String << QVariant("-7");
         QTest::newRow("C empty to String") << "C" << QVariant() << ValueType::String << QVariant(QString());
+        QTest::newRow("C char to String") << "C" << QVariant::fromValue(char(49)) << ValueType::String << QVariant("49");
+        QTest::newRow("C signed char to String") << "C" << QVariant::fromValue<signed char>(-5) << ValueType::String
+                                                 << QVariant("-5");
+        QTest::newRow("C unsigned char to String") << "C" << QVariant::fromValue<unsigned char>(200)
+                                                   << ValueType::String << QVariant("200");
+        QTest::newRow("C char to Integer") << "C" << QVariant::fromValue(char(49)) << ValueType::Integer
+                                           << QVariant::fromValue<qint16>(49);
+        QTest::newRow("C signed char to Single") << "C" << QVariant::fromValue<signed char>(-5) << ValueType::Single
+                                                 << QVariant::fromValue(-5.0f);
+        QTest::newRow("C unsigned char to Integer") << "C" << QVariant::fromValue<unsigned char>(200)
+                                                    << ValueType::Integer << QVariant::fromValue<qint16>(200);
         QTest::newRow("C -1 to Boolean") << "C" << QVariant(-1) << ValueType::Boolean << QVariant(true);
         QTest::newRow("C 0 to Boolean") << "C" << QVariant(0) << ValueType::Boolean << QVariant(false);
         QTest::newRow("C text False to Boolean") << "C" << QVariant("false") << ValueType::Boolean << QVariant(false);

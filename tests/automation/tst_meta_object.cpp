@@ -68,6 +68,88 @@ private slots:
         QVERIFY(QMetaType::fromName("QelCnv::Finding").isValid());
     }
 
+    // A failure through the meta-object system never ends the host: a script
+    // gets it as an error it can catch, and the control keeps its state.
+    void scriptGetsFailuresAsErrors_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("IsCompound of 40000 characters") << "c.IsCompound('H'.repeat(40000))" << "Overflow";
+        QTest::newRow("Mode 65537") << "c.Mode = 65537" << "Type mismatch";
+        QTest::newRow("Mode 2^32 + 1") << "c.Mode = 4294967297" << "Type mismatch";
+        QTest::newRow("Mode not a number") << "c.Mode = 'three'" << "Type mismatch";
+    }
+    void scriptGetsFailuresAsErrors()
+    {
+        QFETCH(QString, statement);
+        Qel_Converter converter;
+        QJSEngine engine;
+        QJSEngine::setObjectOwnership(&converter, QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("c"), engine.newQObject(&converter));
+        const QJSValue caught =
+            engine.evaluate(QStringLiteral("try { %1; 'no error' } catch (e) { e.message }").arg(statement));
+        QTEST(caught.toString(), "message");
+        QCOMPARE(converter.Mode(), qint16(1));
+        QCOMPARE(engine.evaluate(QStringLiteral("c.IsCompound('H2O')")).toBool(), true);
+    }
+
+    // A queued call has no caller to take a failure: it is answered in band.
+    void queuedCallOfALongText()
+    {
+        Qel_Converter converter;
+        const QString longText(40000, QLatin1Char('H'));
+        QVERIFY(QMetaObject::invokeMethod(&converter, "IsCompound", Qt::QueuedConnection, Q_ARG(QString, longText)));
+        QCoreApplication::sendPostedEvents(&converter, QEvent::MetaCall);
+        bool isFormula = true;
+        QVERIFY(QMetaObject::invokeMethod(&converter, "IsCompound", Q_RETURN_ARG(bool, isFormula),
+                                          Q_ARG(QString, longText)));
+        QCOMPARE(isFormula, false);
+    }
+
+    // A failure of a queued call on a control a script engine wraps does not
+    // fail that engine's next script.
+    void queuedCallOnAWrappedControl()
+    {
+        Qel_Converter converter;
+        QJSEngine engine;
+        QJSEngine::setObjectOwnership(&converter, QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("c"), engine.newQObject(&converter));
+        const QString longText(40000, QLatin1Char('H'));
+        QVERIFY(QMetaObject::invokeMethod(&converter, "IsCompound", Qt::QueuedConnection, Q_ARG(QString, longText)));
+        QCoreApplication::sendPostedEvents(&converter, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(&engine, QEvent::MetaCall);
+        const QJSValue next = engine.evaluate(QStringLiteral("c.IsCompound('H2O')"));
+        QVERIFY2(!next.isError(), qPrintable(next.toString()));
+    }
+
+    // Mode by name takes what the late-bound interface takes: every 16-bit value, nothing wider.
+    void modeByName_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<qint16>("mode");
+        QTest::newRow("0") << QVariant(0) << qint16(0);
+        QTest::newRow("7") << QVariant(7) << qint16(7);
+        QTest::newRow("-32768") << QVariant(-32768) << qint16(-32768);
+        QTest::newRow("32767 as a double") << QVariant(32767.0) << qint16(32767);
+        QTest::newRow("3 as a text") << QVariant(QStringLiteral("3")) << qint16(3);
+        QTest::newRow("65537 refused") << QVariant(65537) << qint16(2);
+        QTest::newRow("-32769 refused") << QVariant(-32769) << qint16(2);
+        QTest::newRow("2^32 + 1 refused") << QVariant(qint64(4294967297)) << qint16(2);
+        QTest::newRow("letters refused") << QVariant(QStringLiteral("three")) << qint16(2);
+    }
+    void modeByName()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(qint16, mode);
+        Qel_Converter converter;
+        converter.setMode(2);
+        if (mode == 2)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Mode not written")));
+        QVERIFY(converter.setProperty("Mode", value));
+        QCOMPARE(converter.Mode(), mode);
+        QCOMPARE(converter.property("Mode"), QVariant::fromValue(mode));
+    }
+
     void identity()
     {
         const QMetaObject &meta = Qel_Converter::staticMetaObject;

@@ -1,6 +1,7 @@
 // The panels' status lines: why an answer fails or is doubtful, the offending text selected.
 #include "FormFixture.h"
 
+#include "control/ConverterForm.h"
 #include "control/SheetView.h"
 
 #include <QLabel>
@@ -165,6 +166,30 @@ private slots:
         QVERIFY(line->toolTip().startsWith(QStringLiteral("\"(Mg,Fe,Ca,Mn,Ni,Co)\" lists alternatives")));
         QVERIFY(line->text().endsWith(QChar(0x2026)));
         QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+    }
+
+    // A failure of SetData or Calculate called by name shows in the current mode's panel.
+    void failureShownInTheCurrentPanel_data()
+    {
+        QTest::addColumn<qint16>("mode");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("converter") << qint16(1) << "lblStatus1";
+        QTest::newRow("text analysis") << qint16(2) << "lblStatus2";
+        QTest::newRow("grid analysis") << qint16(3) << "lblStatus3";
+        QTest::newRow("mode 7 shows the grid panel") << qint16(7) << "lblStatus3";
+    }
+    void failureShownInTheCurrentPanel()
+    {
+        QFETCH(qint16, mode);
+        QFETCH(QString, line);
+        QWidget control;
+        QelCnv::ConverterForm form(control);
+        form.setMode(mode);
+        form.showFailure(QStringLiteral("Overflow"));
+        for (const char *name : {"lblStatus1", "lblStatus2", "lblStatus3"}) {
+            const QString shown = control.findChild<QLabel *>(QLatin1String(name))->toolTip();
+            QCOMPARE(shown, QLatin1String(name) == line ? QStringLiteral("Overflow") : QString());
+        }
     }
 };
 

@@ -97,23 +97,32 @@ private slots:
         QVERIFY(oxideColumn(form).contains(QStringLiteral("SO")));
     }
 
-    // A refused property write leaves a warning and the value as it was.
-    void propertyWritesRefuseWithAWarning()
+    // A refused write by name leaves a warning and the value as it was.
+    void writesByNameRefuseWithAWarning()
     {
         FormFixture form;
         QVERIFY(form.converter.setProperty("AtomicWeightTable", QStringLiteral("2021")));
         QCOMPARE(form.converter.AtomicWeightTable(), QStringLiteral("2021"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("AtomicWeightTable not changed")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("AtomicWeightTable not written")));
         form.converter.setProperty("AtomicWeightTable", QStringLiteral("2019"));
         QCOMPARE(form.converter.property("AtomicWeightTable").toString(), QStringLiteral("2021"));
 
         form.converter.setProperty("Oxides", QVariantMap{{QStringLiteral("S"), QStringLiteral("SO3")}});
         QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO3"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Oxides not changed: .*SiO2")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Oxides not written: .*SiO2")));
         form.converter.setProperty("Oxides", QVariantMap{{QStringLiteral("Fe"), QStringLiteral("FeO")},
                                                          {QStringLiteral("S"), QStringLiteral("SiO2")}});
         QCOMPARE(form.converter.Oxide(QStringLiteral("Fe")), QStringLiteral("Fe2O3"));
         QCOMPARE(form.converter.property("Oxides").toMap().value(QStringLiteral("S")), QVariant(QStringLiteral("SO3")));
+
+        // By name, a refused oxide warns instead of throwing.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("SetOxide not written: Oxygen takes no oxide")));
+        QVERIFY(QMetaObject::invokeMethod(&form.converter, "SetOxide", Q_ARG(QString, QStringLiteral("O")),
+                                          Q_ARG(QString, QStringLiteral("O2"))));
+        QString oxide;
+        QVERIFY(QMetaObject::invokeMethod(&form.converter, "Oxide", Q_RETURN_ARG(QString, oxide),
+                                          Q_ARG(QString, QStringLiteral("Xx"))));
+        QCOMPARE(oxide, QString());
     }
 
     void dialogAppliesTheChoice()

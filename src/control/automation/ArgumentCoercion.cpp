@@ -53,6 +53,9 @@ QString toText(const QVariant &value)
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Float: return NumberText::fromSingle(value.toFloat());
     case QMetaType::Double: return NumberText::fromDouble(value.toDouble());
+    // A 1-byte integer is a number like any other, not the character of its code.
+    case QMetaType::Char: case QMetaType::SChar: return QString::number(value.toInt());
+    case QMetaType::UChar: return QString::number(value.toUInt());
     default:
         if (isNumber(value))
             return value.toString();

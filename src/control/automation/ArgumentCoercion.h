@@ -13,8 +13,9 @@ namespace QelCnv::Automation {
  * as 0, "" or false, arrays as QVariantList (an empty value is an array not
  * yet created). The result holds QString, qint16, float, bool, QVariantList
  * or, for Variant, the argument itself. A conversion that fails is a type
- * mismatch. Examples: "2,5" under a decimal comma to Single -> 2.5f;
- * 40000 to Integer -> type mismatch; true to Integer -> -1.
+ * mismatch. 1-byte integers are numbers. Examples: "2,5" under a decimal
+ * comma to Single -> 2.5f; 40000 to Integer -> type mismatch; true to
+ * Integer -> -1; char(49) to String -> "49".
  */
 QVariant coerce(const QVariant &argument, ValueType type);
 
