@@ -8,14 +8,19 @@ FuzzRun::FuzzRun(FuzzInput &input)
     : m_engine(sharedEngine())
     , m_settings(input.settings())
     , m_checksReferences(input.inSample(kReferenceSample))
-    , m_maxRepeatedLength(input.inSample(kLongTextSample, kLongTextSalt) ? kMaxRepeatedLength : kShortRepeatedLength)
+    , m_longText(input.inSample(kLongTextSample, kLongTextSalt))
 {
     m_engine.setShowOutput(m_settings.showOutput);
     useDecimalComma(m_settings.decimalComma);
     m_before = EngineState::of(m_engine);
 }
 
-QString FuzzRun::repeated(const QString &text) const { return ::repeated(text, m_settings.repeat, m_maxRepeatedLength); }
+QString FuzzRun::repeated(const QString &text) const
+{
+    if (m_longText)
+        return ::repeated(text, m_settings.repeat, kMaxRepeatedLength);
+    return ::repeated(text.left(kShortTextLength), m_settings.repeat, kShortTextLength);
+}
 
 void FuzzRun::writeSeparator(const QString &separator)
 {

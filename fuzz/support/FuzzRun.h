@@ -8,12 +8,13 @@ class Engine;
 }
 
 // Texts grow by repetition up to beyond the 16-bit positions of the engine, for
-// one input in kLongTextSample; the others repeat up to the longest input. A
-// long text costs a hundred short ones, and the corpus fills with them once
-// the fuzzer learns to repeat; sampled, they keep their coverage (the same
-// input is always long or never) without setting the pace of every run.
+// one input in kLongTextSample; the others are cut to kShortTextLength, before
+// and after repeating. A long text costs a hundred short ones (a finding per
+// doubtful stretch, each with its sentence), and the corpus fills with them
+// once the fuzzer learns to grow them; sampled, they keep their coverage (the
+// same input is always long or never) without setting the pace of every run.
 constexpr qsizetype kMaxRepeatedLength = 40000;
-constexpr qsizetype kShortRepeatedLength = 4096;
+constexpr qsizetype kShortTextLength = 512;
 constexpr uint32_t kLongTextSample = 8;
 constexpr uint32_t kLongTextSalt = 0x4c6f6e67;
 // Checks that call a member again only to see the same answer (the same text
@@ -34,7 +35,7 @@ public:
 
     QelCnv::Engine &engine() { return m_engine; }
     const FuzzInput::Settings &settings() const { return m_settings; }
-    // The text as the settings line repeats it.
+    // The text as the settings line repeats it, cut short unless the input is in the long-text sample.
     QString repeated(const QString &text) const;
 
     // Writes the separator property as a host would, before the fuzzed call.
@@ -49,5 +50,5 @@ private:
     FuzzInput::Settings m_settings;
     EngineState m_before;
     bool m_checksReferences;
-    qsizetype m_maxRepeatedLength;
+    bool m_longText;
 };
