@@ -14,6 +14,11 @@ foreach(line IN LISTS lines)
     if(name STREQUAL "" OR name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
         continue()
     endif()
+    # A lower-case kind is a local symbol (unoptimised builds leave one such as
+    # std::piecewise_construct in the dynamic table), except u, v, w: unique and weak.
+    if(line MATCHES "^[0-9a-f]* *[a-tx-z] ")
+        continue()
+    endif()
     if(NOT name MATCHES "${public}")
         message(FATAL_ERROR "${LIBRARY} exports ${name}")
     endif()
