@@ -1,0 +1,79 @@
+// The compound solver's value analysis: one reading of the formula gives both
+// the composition and the findings, with the analysis itself as the judge of failure.
+#include "CompoundSolver.h"
+#include "FormulaFindings.h"
+
+#include "../common/FindingList.h"
+#include "../elements/ElementData.h"
+
+#include <QelCnv/Error.h>
+
+namespace QelCnv::Reference {
+
+Composition CompoundSolver::analyse(const QString &formula, Basis basis)
+{
+    const ReportsPaused paused(*this);
+    FormulaFindings findings(formula);
+    Solution solution;
+    solveValue(formula, basis, &findings, solution);
+    using Stage = Solution::Stage;
+    if (solution.stage == Stage::Solved && solution.found == 0)
+        findings.noElements();
+    else if (solution.stage == Stage::SumsFailed || solution.stage == Stage::FillFailed)
+        findings.sumsOverflow();
+    Composition result = std::move(solution.composition);
+    result.elements.resize(solution.stage == Stage::Solved ? solution.found : 0);
+    result.formula = formula;
+    result.workingFormula = solution.stage == Stage::Refused ? QString() : solution.counts.workingFormula.toString();
+    result.findings = findings.take();
+    if (solution.stage != Stage::Solved || solution.found == 0) {
+        result.elements.clear();
+        result.molarMass = 0;
+        if (!hasError(result.findings))
+            result.findings.append({Finding::Severity::Error, QStringLiteral("not-solved"), -1, 0,
+                                    QStringLiteral("The formula cannot be solved."), QStringLiteral("formula")});
+    }
+    return result;
+}
+
+// The sums, then per element its figures and on the oxide basis its oxide;
+// a failure leaves the stage at how far it got.
+void CompoundSolver::fillComposition(const FormulaCounts &counts, Basis basis, Solution &solution)
+{
+    solution.stage = Solution::Stage::SumsFailed;
+    const Totals totals = sum(counts);
+    solution.stage = Solution::Stage::FillFailed;
+    Composition &composition = solution.composition;
+    composition.molarMass = totals.molarMass;
+    // Entries are filled in place: the storage of earlier solutions is reused.
+    composition.elements.resize(counts.elementSlots.size());
+    solution.oxideUnits.resize(counts.elementSlots.size());
+    for (qsizetype i = 0; i < counts.elementSlots.size(); ++i) {
+        const int slot = counts.elementSlots[i];
+        const float count = counts.counts[i];
+        Composition::Element &element = composition.elements[i];
+        element.symbol = m_elements.ElementSymbols[slot];
+        element.atomicNumber = qint16(slot);
+        element.atoms = count;
+        element.weightPercent = weightPercent(slot, count, totals.molarMass);
+        element.atomicPercent = atomicPercent(count, totals);
+        element.oxide = QString();
+        element.oxideWeightPercent = 0;
+        solution.oxideUnits[i] = 0;
+        if (basis == Basis::Oxide && slot != ElementData::kOxygen) {
+            if (const std::optional<Oxide> oxide = oxideOf(slot, count, element.weightPercent)) {
+                element.oxide = oxide->formula;
+                element.oxideWeightPercent = oxide->weightPercent;
+                solution.oxideUnits[i] = oxide->units;
+            }
+        }
+        solution.reached = i + 1;
+    }
+}
+
+QList<Finding> CompoundSolver::checkFormula(const QString &formula)
+{
+    return analyse(formula, Basis::Element).findings;
+}
+
+} // namespace QelCnv::Reference
