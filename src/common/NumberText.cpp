@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "Checked.h"
+#include "SignificantDigits.h"
 
 #include <QLocale>
 #include <QVarLengthArray>
@@ -114,7 +115,57 @@ QString Format::general(T value, int precision) const
     return regionalise(buffer, result.ptr);
 }
 
-QString Format::fromSingle(float value) const { return general(value, 7); }
+namespace {
+
+// Writes "%.7G" of a value from its 7 significant digits, as to_chars would
+// ("E" for the exponent mark); answers the end.
+char *writeSevenDigits(char *out, bool negative, SignificantDigits::Seven seven)
+{
+    char digits[7];
+    for (int i = 6; i >= 0; --i, seven.digits /= 10)
+        digits[i] = char('0' + seven.digits % 10);
+    int last = 6; // the last digit that is no trailing zero
+    while (last > 0 && digits[last] == '0')
+        --last;
+    const int exponent = seven.exponent;
+    if (negative)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= 7) {
+        *out++ = digits[0];
+        if (last > 0)
+            *out++ = '.';
+        out = std::copy(digits + 1, digits + last + 1, out);
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        *out++ = char('0' + std::abs(exponent) / 10);
+        *out++ = char('0' + std::abs(exponent) % 10);
+    } else if (exponent >= 0) {
+        out = std::copy(digits, digits + exponent + 1, out);
+        if (last > exponent)
+            *out++ = '.';
+        out = std::copy(digits + exponent + 1, digits + std::max(last, exponent) + 1, out);
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = std::copy(digits, digits + last + 1, out);
+    }
+    return out;
+}
+
+} // namespace
+
+QString Format::fromSingle(float value) const
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    // Most values an analysis writes are written from their digits directly.
+    if (const std::optional<SignificantDigits::Seven> seven = SignificantDigits::sevenOf(std::fabs(value))) {
+        char buffer[32];
+        return regionalise(buffer, writeSevenDigits(buffer, value < 0, *seven));
+    }
+    return general(value, 7);
+}
 
 QString Format::fromDouble(double value) const { return general(value, 15); }
 

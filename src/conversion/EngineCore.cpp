@@ -6,6 +6,7 @@
 #include "Rounding.h"
 #include "UnitConversion.h"
 
+#include "../common/Checked.h"
 #include "../formula/ComplexCompound.h"
 #include "../formula/CompoundTests.h"
 
@@ -40,6 +41,14 @@ void EngineCore::Convert(const QString &InputElement, const QString &InputValue,
                      QString &OutputValue, qint16 &Digits)
 {
     convertBetweenFormulas(m_solver, m_convertWork, InputElement, InputValue, OutputElement, OutputValue, Digits);
+}
+
+float EngineCore::oxidePercent(int slot, float elementPercent)
+{
+    const std::optional<float> factor = m_oxideFactors.factor(m_solver, m_elements, slot);
+    if (!factor)
+        Checked::fail(Error::Code::TypeMismatch); // Convert leaves no number to read
+    return convertedPercent(elementPercent, *factor);
 }
 
 void EngineCore::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormulaConversion.h"
+#include "OxideFactors.h"
 #include "UnitTable.h"
 
 #include "../elements/ElementData.h"
@@ -51,7 +52,7 @@ public:
                        QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
                        float &MolecularMass, bool &ErrorInFormula);
     void Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
-                 QString &OutputValue, qint16 &Digits) override;
+                 QString &OutputValue, qint16 &Digits);
     void Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
                QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,
                float &MolecularMass, float &Atoms);
@@ -97,6 +98,8 @@ public:
     const UnitTable &units() const { return m_units; }
 
 private:
+    float oxidePercent(int slot, float elementPercent) override;
+
     ElementGrid m_elementGrid;
     ElementData m_elements;
     UnitTable m_units;
@@ -106,6 +109,7 @@ private:
     // Convert runs inside the oxide basis, never inside Convert2: each keeps its own lists.
     FormulaPair m_convertWork;
     FormulaPair m_convert2Work;
+    OxideFactors m_oxideFactors;
 };
 
 // The core behind a public engine: for the engine's own tests and tools.

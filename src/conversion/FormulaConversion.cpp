@@ -4,6 +4,7 @@
 
 #include "../common/Checked.h"
 #include "../common/NumberText.h"
+#include "../common/SignificantDigits.h"
 #include "../elements/ElementData.h"
 #include "../formula/CompoundSolver.h"
 
@@ -105,9 +106,26 @@ float formulaFactor(const ParsedFormula &input, const ParsedFormula &output, con
     return Checked::toSingle(Checked::divide(double(output.molarMass) * double(ratio), input.molarMass));
 }
 
-QString multipliedText(const NumberText::Format &format, const QString &amount, double factor)
+void writeConvertedAmount(const NumberText::Format &format, const QString &amount, double factor, QString &output,
+                          qint16 &digits)
 {
-    return format.fromDouble(Checked::finite(format.toDouble(amount) * factor));
+    const double product = Checked::finite(format.toDouble(amount) * factor);
+    if (digits == AutomaticDigits) {
+        // The automatic decimals count the characters of the product's text.
+        output = format.fromDouble(product);
+        roundToDigits(format, amount, output, digits);
+        return;
+    }
+    output = format.fromSingle(roundedProduct(product, digits));
+}
+
+float convertedPercent(float percent, float factor)
+{
+    // The percentage travels as its 7-digit text, the product as its 15-digit text.
+    const double product = SignificantDigits::sevenDigitValue(percent) * double(factor);
+    if (!std::isfinite(product))
+        Checked::fail(Error::Code::TypeMismatch); // the conversion fails and leaves no number
+    return Checked::toSingle(SignificantDigits::sevenDigitValue(roundedProduct(product, 5)));
 }
 
 void roundToDigits(const NumberText::Format &format, const QString &inputValue, QString &outputValue, qint16 &digits)
@@ -143,9 +161,7 @@ void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QSt
         if (!findCommonElement(work.from, work.to, OxygenRule::Never, common))
             return;
         const float factor = formulaFactor(work.from, work.to, common);
-        const NumberText::Format format = NumberText::Format::regional();
-        OutputValue = multipliedText(format, InputValue, factor);
-        roundToDigits(format, InputValue, OutputValue, Digits);
+        writeConvertedAmount(NumberText::Format::regional(), InputValue, factor, OutputValue, Digits);
     } catch (const Error &) {
         // A conversion that cannot be made keeps what the outputs hold.
     }

@@ -52,8 +52,20 @@ bool findCommonElement(const ParsedFormula &input, const ParsedFormula &output, 
 // factor each rounded to single. Example: "Fe" -> "Fe2O3" 1.429745.
 float formulaFactor(const ParsedFormula &input, const ParsedFormula &output, const CommonElement &common);
 
-// The amount text times the factor, as a double's number text.
-QString multipliedText(const NumberText::Format &format, const QString &amount, double factor);
+/*!
+ * Writes the amount text times the factor to `output`, rounded to `digits`
+ * decimals as roundToDigits() rounds the product's "%.15G" text (-999:
+ * automatic, written back). With the decimals given only the value of that
+ * text counts, so none is written. Throws when the amount is no number or
+ * the product is not finite; `output` is then kept.
+ */
+void writeConvertedAmount(const NumberText::Format &format, const QString &amount, double factor, QString &output,
+                          qint16 &digits);
+
+// What Convert writes for an element's weight percentage converted with
+// `factor` into its oxide's, with 5 decimals, read back as a single. Throws
+// where that conversion leaves no number to read.
+float convertedPercent(float percent, float factor);
 
 /*!
  * Rounds `outputValue` to `digits` decimals. With digits -999 the decimals

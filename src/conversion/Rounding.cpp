@@ -2,8 +2,10 @@
 
 #include "../common/Checked.h"
 
-#include <QelCnv/Constants.h>
 #include "../common/NumberText.h"
+#include "../common/SignificantDigits.h"
+
+#include <QelCnv/Constants.h>
 
 #include <cmath>
 
@@ -42,17 +44,30 @@ float toSingle(const QVariant &value, const NumberText::Format &format)
 
 } // namespace
 
+float roundSingle(float x, qint16 desim)
+{
+    const double scale = std::pow(10.0, double(desim));
+    const float scaled = Checked::toSingle(scale * double(x) + 0.5);
+    return Checked::toSingle(Checked::divide(std::floor(double(scaled)), scale));
+}
+
 QVariant roundValue(const QVariant &luku, qint16 desim) { return roundValue(luku, desim, NumberText::Format::regional()); }
 
 QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format &format)
 {
     try {
-        const float x = toSingle(luku, format);
-        const double scale = std::pow(10.0, double(desim));
-        const float scaled = Checked::toSingle(scale * double(x) + 0.5);
-        return QVariant::fromValue(Checked::toSingle(Checked::divide(std::floor(double(scaled)), scale)));
+        return QVariant::fromValue(roundSingle(toSingle(luku, format), desim));
     } catch (const Error &) {
         return QVariant::fromValue(RoundingFailed);
+    }
+}
+
+float roundedProduct(double product, qint16 desim)
+{
+    try {
+        return roundSingle(SignificantDigits::singleOfFifteenDigits(product), desim);
+    } catch (const Error &) {
+        return float(RoundingFailed);
     }
 }
 

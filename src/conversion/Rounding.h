@@ -18,6 +18,14 @@ namespace QelCnv {
 QVariant roundValue(const QVariant &luku, qint16 desim);
 QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format &format);
 
+// The rounding of roundValue() on a single; throws an overflow when a step
+// leaves the finite single range.
+float roundSingle(float x, qint16 desim);
+
+// What roundValue() gives for the "%.15G" text of a product, worked out
+// without the text: the rounded single, or -999 as a single.
+float roundedProduct(double product, qint16 desim);
+
 // The text of a rounding result: the single's number text, or "-999".
 QString roundedText(const QVariant &rounded, const NumberText::Format &format);
 

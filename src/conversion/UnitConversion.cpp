@@ -44,9 +44,7 @@ bool convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable
             combinedFactor(solver, work, units, separator, InputFormat, OutputFormat);
         if (!combined)
             return false;
-        const NumberText::Format format = NumberText::Format::regional();
-        OutputValue = multipliedText(format, InputValue, *combined);
-        roundToDigits(format, InputValue, OutputValue, Digits);
+        writeConvertedAmount(NumberText::Format::regional(), InputValue, *combined, OutputValue, Digits);
         return true;
     } catch (const Error &) {
         // A conversion that cannot be made keeps what the outputs hold.

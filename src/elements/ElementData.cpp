@@ -48,6 +48,7 @@ void ElementData::useWeights(WeightTable table)
             AtomicWeights[row.atomicNumber] = Checked::toSingle(row.weight);
     }
     m_weightTable = table;
+    ++m_tablesVersion;
 }
 
 double ElementData::oxideState(int slot) const
@@ -65,12 +66,14 @@ void ElementData::setOxide(int slot, const OxideChoice &choice)
 {
     if (slot >= 1 && slot <= kSlotCount)
         m_oxides[slot] = choice;
+    ++m_tablesVersion;
 }
 
 void ElementData::resetOxides()
 {
     for (int slot = 1; slot <= kSlotCount; ++slot)
         m_oxides[slot] = slot == kOxygen ? OxideChoice{} : standardOxide(ElementSymbols[slot], m_oxideStates[slot]);
+    ++m_tablesVersion;
 }
 
 void ElementData::rebuildIndex()

@@ -48,6 +48,10 @@ public:
     // Every element back to its standard oxide (column 5).
     void resetOxides();
 
+    // Changes with every change of weights or oxides: what is worked out from
+    // them is worked out again when it differs.
+    quint64 tablesVersion() const { return m_tablesVersion; }
+
     // The slot whose symbol is exactly `text`; 0 when none.
     // Example: "Fe" -> 26, "Unq" -> 104, "FE" -> 0.
     int slotOf(QStringView text) const;
@@ -65,6 +69,7 @@ private:
     std::array<OxideChoice, kSlotCount + 1> m_oxides;
     QList<float> m_tableWeights; // the element table's weights, for switching back
     WeightTable m_weightTable = WeightTable::BuiltIn;
+    quint64 m_tablesVersion = 0;
     // Slot by letters of a one- or two-letter ASCII symbol: [first A-Z][0, or second a-z + 1].
     std::array<std::array<qint16, 27>, 26> m_shortSymbols{};
     QList<int> m_longSymbolSlots;

@@ -17,13 +17,14 @@ namespace QelCnv {
 class ElementData;
 class FormulaFindings;
 
-// The conversion between formulas that the oxide basis relies on (an element's
-// weight percentage into its oxide's); implemented above the formula layer.
+// The conversion between formulas that the oxide basis relies on; implemented
+// above the formula layer.
 class FormulaConverter {
 public:
     virtual ~FormulaConverter() = default;
-    virtual void Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
-                         QString &OutputValue, qint16 &Digits) = 0;
+    // An element's weight percentage converted into its chosen oxide's, with
+    // 5 decimals, as Convert gives it; throws when that conversion fails.
+    virtual float oxidePercent(int slot, float elementPercent) = 0;
 };
 
 /*!

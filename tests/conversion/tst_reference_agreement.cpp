@@ -2,12 +2,23 @@
 #include "FormulaGenerator.h"
 
 #include "reference/ReferenceComparison.h"
+#include "reference/common/NumberText.h"
+
+#include "common/NumberText.h"
+#include "common/SignificantDigits.h"
+
+#include <QelCnv/Error.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <optional>
 
 using QelCnv::Reference::Comparison;
 
@@ -51,6 +62,62 @@ const QStringList kValues = {"10", "12.5", "12,5", "0.001234", "1E-30", "3.4E38"
 const QList<qint16> kDigits = {-999, 0, 2, 5, 7, -2, 15, 300};
 const QStringList kUnits = {"%", "ppm", "ppb", "g/l", "mg/kg", "", "wt%", "mol"};
 
+// Singles of every kind: random bit patterns, and the neighbours of powers of
+// ten and of values whose 8th significant digit is a 5 (ties of "%.7G").
+QList<float> testSingles()
+{
+    QList<float> values;
+    QRandomGenerator random(42);
+    for (int i = 0; i < 400000; ++i)
+        values.append(std::bit_cast<float>(random.generate()));
+    for (int e = -46; e <= 39; ++e) {
+        float power = float(std::pow(10.0, e));
+        for (int step = 0; step < 40; ++step) {
+            values.append(power);
+            values.append(-power);
+            power = std::nextafter(power, FLT_MAX);
+        }
+    }
+    for (int i = 0; i < 100000; ++i) {
+        const double tie = (double(random.bounded(10000000, 100000000)) * 10 + 5) * std::pow(10.0, random.bounded(-14, 1));
+        const float near = float(tie);
+        values += {near, std::nextafter(near, FLT_MAX), std::nextafter(near, -FLT_MAX)};
+    }
+    for (int k = 0; k < 24; ++k)
+        values.append(std::ldexp(1.0f, -k - 1) * 3);
+    return values;
+}
+
+// Doubles of every kind, many of them next to a midpoint between two singles.
+QList<double> testDoubles()
+{
+    QList<double> values;
+    QRandomGenerator random(43);
+    for (int i = 0; i < 200000; ++i)
+        values.append(std::bit_cast<double>(random.generate64()));
+    for (int i = 0; i < 200000; ++i) {
+        const float single = std::bit_cast<float>(random.generate() & 0x7fffffffu);
+        if (!std::isfinite(single))
+            continue;
+        const double midpoint = (double(single) + double(std::nextafter(single, FLT_MAX))) / 2;
+        double value = midpoint;
+        for (int step = random.bounded(0, 400); step > 0; --step)
+            value = std::nextafter(value, random.bounded(2) ? DBL_MAX : 0.0);
+        values += {value, -value, double(single) * (1 + 1e-9 * random.generateDouble())};
+    }
+    return values;
+}
+
+template <typename Read>
+std::optional<quint64> readBits(Read read)
+{
+    try {
+        return std::bit_cast<quint64>(double(read()));
+    } catch (const QelCnv::Error &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 class ReferenceAgreementTest : public QObject {
@@ -83,6 +150,35 @@ private:
 
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // Texts and their values as the number texts of the reference write and read them.
+    void numberTexts_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+        QTest::newRow("Arabic separator") << QString(QChar(0x066B));
+    }
+    void numberTexts()
+    {
+        QFETCH(QString, separator);
+        const QelCnv::NumberText::Format mine(separator);
+        const QelCnv::Reference::NumberText::Format theirs(separator);
+        for (float value : testSingles()) {
+            const QString text = theirs.fromSingle(value);
+            QCOMPARE(mine.fromSingle(value), text);
+            if (std::isfinite(value))
+                QCOMPARE(std::bit_cast<quint64>(QelCnv::SignificantDigits::sevenDigitValue(value)),
+                         std::bit_cast<quint64>(theirs.toDouble(text)));
+        }
+        for (double value : testDoubles()) {
+            if (!std::isfinite(value))
+                continue;
+            const auto fast = readBits([&] { return QelCnv::SignificantDigits::singleOfFifteenDigits(value); });
+            const auto slow = readBits([&] { return theirs.toSingle(theirs.fromDouble(value)); });
+            QVERIFY2(fast == slow, qPrintable(QString::number(value, 'g', 17)));
+        }
+    }
 
     void solveCompound_data() { addLocaleRows(); }
     void solveCompound()

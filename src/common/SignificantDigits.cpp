@@ -1,0 +1,83 @@
+#include "SignificantDigits.h"
+
+#include "Checked.h"
+#include "NumberText.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace QelCnv::SignificantDigits {
+
+namespace {
+
+// Powers of ten that doubles hold exactly.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+
+// Texts written and read with "." whatever the locale: only their values matter here.
+const NumberText::Format &pointFormat()
+{
+    static const NumberText::Format format{QStringLiteral(".")};
+    return format;
+}
+
+} // namespace
+
+std::optional<Seven> sevenOf(float magnitude)
+{
+    const double x = magnitude;
+    if (!(x >= 1e-6 && x < 1e7))
+        return std::nullopt;
+    // The scale 10^n that brings x between 1E+06 and 1E+07. With n <= 12,
+    // 5^n < 2^28, so x (24 bits) times 10^n is exact in a double's 53 bits.
+    int n = 6 - int(std::floor(std::log10(x)));
+    n = std::clamp(n, 0, 12);
+    double scaled = x * kPowersOfTen[n];
+    while (scaled < 1e6 && n < 12)
+        scaled = x * kPowersOfTen[++n];
+    while (scaled >= 1e7 && n > 0)
+        scaled = x * kPowersOfTen[--n];
+    if (scaled < 1e6 || scaled >= 1e7)
+        return std::nullopt;
+    // Halves to even, the default rounding mode, as printf rounds.
+    auto digits = quint32(std::nearbyint(scaled));
+    int exponent = 6 - n;
+    if (digits == 10000000) {
+        digits = 1000000;
+        ++exponent;
+    }
+    return Seven{digits, exponent};
+}
+
+double sevenDigitValue(float value)
+{
+    if (value == 0.0f)
+        return 0.0;
+    const std::optional<Seven> seven = sevenOf(std::fabs(value));
+    if (!seven)
+        return pointFormat().toDouble(pointFormat().fromSingle(value));
+    // Both operands are exact, so the one rounding is the reading's own.
+    const int scale = seven->exponent - 6;
+    const double magnitude = scale >= 0 ? double(seven->digits) * kPowersOfTen[scale]
+                                        : double(seven->digits) / kPowersOfTen[-scale];
+    return value < 0 ? -magnitude : magnitude;
+}
+
+float singleOfFifteenDigits(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (value == 0.0)
+        return 0.0f;
+    if (magnitude >= double(FLT_MIN) && magnitude <= double(FLT_MAX)) {
+        // Fifteen digits move the value by less than 5E-15 of itself; unless
+        // that crosses the midpoint between two singles, it rounds as the
+        // value does.
+        const float single = float(value);
+        const float neighbour = std::nextafter(single, double(single) <= value ? FLT_MAX : -FLT_MAX);
+        const double midpoint = (double(single) + double(neighbour)) / 2;
+        if (std::isfinite(neighbour) && std::fabs(value - midpoint) > magnitude * 1e-14)
+            return single;
+    }
+    return pointFormat().toSingle(pointFormat().fromDouble(value));
+}
+
+} // namespace QelCnv::SignificantDigits
