@@ -91,8 +91,17 @@ QString Format::regionalise(const char *begin, const char *end) const
 {
     if (end - begin == 2 && begin[0] == '-' && begin[1] == '0')
         return QStringLiteral("0");
-    QString text(qsizetype(end - begin) + m_separator.size() - 1, Qt::Uninitialized);
-    QChar *out = text.data();
+    QString text;
+    appendRegional(text, begin, end);
+    return text;
+}
+
+void Format::appendRegional(QString &text, const char *begin, const char *end) const
+{
+    const qsizetype start = text.size();
+    // At most one "." becomes the separator.
+    text.resize(start + qsizetype(end - begin) + std::max<qsizetype>(m_separator.size() - 1, 0));
+    QChar *out = text.data() + start;
     for (const char *c = begin; c != end; ++c) {
         if (*c == '.') {
             for (QChar s : m_separator)
@@ -102,7 +111,6 @@ QString Format::regionalise(const char *begin, const char *end) const
         }
     }
     text.truncate(out - text.constData());
-    return text;
 }
 
 template <typename T>
@@ -157,14 +165,24 @@ char *writeSevenDigits(char *out, bool negative, SignificantDigits::Seven seven)
 
 QString Format::fromSingle(float value) const
 {
-    if (value == 0)
-        return QStringLiteral("0");
+    QString text;
+    appendSingle(text, value);
+    return text;
+}
+
+void Format::appendSingle(QString &text, float value) const
+{
+    if (value == 0) {
+        text += QLatin1Char('0');
+        return;
+    }
     // Most values an analysis writes are written from their digits directly.
     if (const std::optional<SignificantDigits::Seven> seven = SignificantDigits::sevenOf(std::fabs(value))) {
         char buffer[32];
-        return regionalise(buffer, writeSevenDigits(buffer, value < 0, *seven));
+        appendRegional(text, buffer, writeSevenDigits(buffer, value < 0, *seven));
+        return;
     }
-    return general(value, 7);
+    text += general(value, 7);
 }
 
 QString Format::fromDouble(double value) const { return general(value, 15); }

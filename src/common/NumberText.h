@@ -26,6 +26,8 @@ public:
     static Format of(const QLocale &locale);
 
     QString fromSingle(float value) const;
+    // fromSingle(value) added to the end of `text`.
+    void appendSingle(QString &text, float value) const;
     QString fromDouble(double value) const;
     std::optional<double> parse(QStringView text) const;
     bool isNumeric(QStringView text) const;
@@ -35,6 +37,7 @@ public:
 
 private:
     QString regionalise(const char *begin, const char *end) const;
+    void appendRegional(QString &text, const char *begin, const char *end) const;
     template <typename T>
     QString general(T value, int precision) const;
     struct AsciiNumber;

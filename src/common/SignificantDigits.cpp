@@ -3,6 +3,7 @@
 #include "Checked.h"
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -29,8 +30,9 @@ std::optional<Seven> sevenOf(float magnitude)
         return std::nullopt;
     // The scale 10^n that brings x between 1E+06 and 1E+07. With n <= 12,
     // 5^n < 2^28, so x (24 bits) times 10^n is exact in a double's 53 bits.
-    int n = 6 - int(std::floor(std::log10(x)));
-    n = std::clamp(n, 0, 12);
+    // floor(log10(2^e)) is the power of ten of x or one below it.
+    const int binaryExponent = std::ilogb(x);
+    int n = std::clamp(6 - ((binaryExponent * 1233) >> 12), 0, 12);
     double scaled = x * kPowersOfTen[n];
     while (scaled < 1e6 && n < 12)
         scaled = x * kPowersOfTen[++n];

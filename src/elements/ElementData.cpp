@@ -1,5 +1,7 @@
 #include "ElementData.h"
 
+#include "PermanentText.h"
+
 #include "../common/Checked.h"
 #include "StandardAtomicWeights.h"
 
@@ -27,7 +29,7 @@ void ElementData::load(const GridModel &grid)
         const int slot = row - 1;
         if (slot > kSlotCount)
             continue;
-        ElementSymbols[slot] = grid.GridCellText(row, 2);
+        ElementSymbols[slot] = permanentText(grid.GridCellText(row, 2));
         try {
             AtomicWeights[slot] = Checked::toSingle(grid.GridCellNumber(row, 4));
         } catch (const Error &) {

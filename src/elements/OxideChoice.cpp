@@ -1,5 +1,7 @@
 #include "OxideChoice.h"
 
+#include "PermanentText.h"
+
 #include "../common/NumberText.h"
 
 #include <cmath>
@@ -39,7 +41,7 @@ OxideChoice standardOxide(const QString &symbol, double oxideState)
 {
     if (!(oxideState > 0.0))
         return {};
-    return {oxideFormula(symbol, oxideState), oxideAtoms(oxideState).element};
+    return {permanentText(oxideFormula(symbol, oxideState)), oxideAtoms(oxideState).element};
 }
 
 } // namespace QelCnv

@@ -189,8 +189,7 @@ float CompoundSolver::atomicPercent(float count, const Totals &totals)
 
 void CompoundSolver::writeReport(const Solution &solution, const Results &results, bool oxideBasis)
 {
-    QList<ReportEntry> entries;
-    entries.reserve(solution.reached);
+    ReportEntries entries;
     for (qsizetype i = 0; i < solution.reached; ++i) {
         const Composition::Element &element = solution.composition.elements[i];
         if (oxideBasis && element.atomicNumber == ElementData::kOxygen)

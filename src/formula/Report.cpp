@@ -8,8 +8,8 @@ ReportSink::~ReportSink() = default;
 
 namespace {
 
-void appendSection(QString &report, QLatin1String heading, const QList<ReportEntry> &entries,
-                   const auto &valueOf)
+void appendSection(QString &report, const NumberText::Format &format, QLatin1String heading,
+                   const ReportEntries &entries, const auto &valueOf)
 {
     report += QLatin1String("\r\n");
     report += heading;
@@ -17,19 +17,25 @@ void appendSection(QString &report, QLatin1String heading, const QList<ReportEnt
         report += QLatin1String("\r\n");
         report += entries[k].symbol;
         report += QLatin1Char('=');
-        report += NumberText::fromSingle(valueOf(k));
+        format.appendSingle(report, valueOf(k));
     }
 }
 
 } // namespace
 
-QString buildReport(QStringView workingFormula, const QList<ReportEntry> &entries,
-                    const QList<float> &atomicPercent, const QList<float> &weightPercent)
+QString buildReport(QStringView workingFormula, const ReportEntries &entries, const QList<float> &atomicPercent,
+                    const QList<float> &weightPercent)
 {
-    QString report = workingFormula.toString();
-    appendSection(report, QLatin1String("Number of atoms"), entries, [&](qsizetype k) { return entries[k].atoms; });
-    appendSection(report, QLatin1String("Atomic percentages"), entries, [&](qsizetype k) { return atomicPercent[k + 1]; });
-    appendSection(report, QLatin1String("Weight percentages"), entries, [&](qsizetype k) { return weightPercent[k + 1]; });
+    const NumberText::Format format = NumberText::Format::regional();
+    QString report;
+    // Room for the headings and three lines per element of up to 16 characters each.
+    report.reserve(workingFormula.size() + 64 + entries.size() * 60);
+    report += workingFormula;
+    appendSection(report, format, QLatin1String("Number of atoms"), entries, [&](qsizetype k) { return entries[k].atoms; });
+    appendSection(report, format, QLatin1String("Atomic percentages"), entries,
+                  [&](qsizetype k) { return atomicPercent[k + 1]; });
+    appendSection(report, format, QLatin1String("Weight percentages"), entries,
+                  [&](qsizetype k) { return weightPercent[k + 1]; });
     return report;
 }
 

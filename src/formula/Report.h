@@ -4,14 +4,16 @@
 
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 namespace QelCnv {
 
 // One reported element: its symbol and its atom count.
 struct ReportEntry {
-    QString symbol;
+    QStringView symbol;
     float atoms;
 };
+using ReportEntries = QVarLengthArray<ReportEntry, 16>;
 
 /*!
  * The plain-text report of an analysis, lines ended by CR LF except the last:
@@ -20,7 +22,7 @@ struct ReportEntry {
  * atomicPercent[k] and weightPercent[k], k from 1). Example for "H2O": "H2O",
  * "Number of atoms", "H=2", "O=1", "Atomic percentages", "H=66.66666", ...
  */
-QString buildReport(QStringView workingFormula, const QList<ReportEntry> &entries,
+QString buildReport(QStringView workingFormula, const ReportEntries &entries,
                     const QList<float> &atomicPercent, const QList<float> &weightPercent);
 
 } // namespace QelCnv

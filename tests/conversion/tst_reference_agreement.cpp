@@ -3,9 +3,11 @@
 
 #include "reference/ReferenceComparison.h"
 #include "reference/common/NumberText.h"
+#include "reference/conversion/Rounding.h"
 
 #include "common/NumberText.h"
 #include "common/SignificantDigits.h"
+#include "conversion/Rounding.h"
 
 #include <QelCnv/Error.h>
 
@@ -177,6 +179,28 @@ private slots:
             const auto fast = readBits([&] { return QelCnv::SignificantDigits::singleOfFifteenDigits(value); });
             const auto slow = readBits([&] { return theirs.toSingle(theirs.fromDouble(value)); });
             QVERIFY2(fast == slow, qPrintable(QString::number(value, 'g', 17)));
+        }
+    }
+
+    // Rounding to every number of decimals, and of products through their text.
+    void rounding()
+    {
+        const QelCnv::NumberText::Format format(QStringLiteral("."));
+        const QelCnv::Reference::NumberText::Format theirs(QStringLiteral("."));
+        QRandomGenerator random(44);
+        const QList<float> singles = testSingles();
+        for (qsizetype i = 0; i < singles.size(); i += 7) {
+            const qint16 desim = qint16(random.bounded(-45, 46));
+            const QVariant mine = QelCnv::roundValue(QVariant::fromValue(singles[i]), desim, format);
+            const QVariant reference = QelCnv::Reference::roundValue(QVariant::fromValue(singles[i]), desim, theirs);
+            QCOMPARE(mine, reference);
+        }
+        for (double product : testDoubles()) {
+            const qint16 desim = qint16(random.bounded(-45, 46));
+            const QString text = theirs.fromDouble(product);
+            const QVariant reference = QelCnv::Reference::roundValue(text, desim, theirs);
+            QCOMPARE(format.fromSingle(QelCnv::roundedProduct(product, desim)),
+                     QelCnv::Reference::roundedText(reference, theirs));
         }
     }
 
