@@ -59,6 +59,16 @@ public:
     // text at `position`; 0 when none (also when the text is too short).
     int slotOfOneChar(QStringView text, qsizetype position) const;
     int slotOfTwoChars(QStringView text, qsizetype position) const;
+    // slotOf() for a symbol of an ASCII capital (`first`, 'A' to 'Z') and at
+    // most one ASCII small letter (`second`, 'a' to 'z', or 0 for none).
+    int slotOfAscii(char16_t first, char16_t second) const
+    {
+        if (!m_otherShortSlots.isEmpty()) {
+            const char16_t symbol[2] = {first, second};
+            return second ? slotOfTwoChars(QStringView(symbol, 2), 0) : slotOfOneChar(QStringView(symbol, 1), 0);
+        }
+        return m_shortSymbols[first - u'A'][second ? second - u'a' + 1 : 0];
+    }
     // Slots whose symbol has three or more characters, ascending.
     const QList<int> &longSymbolSlots() const { return m_longSymbolSlots; }
 

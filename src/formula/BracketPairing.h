@@ -47,6 +47,8 @@ namespace QelCnv {
 class ActiveGroups {
 public:
     void reset(qsizetype groupCount);
+    // No groups at all.
+    void clear() { m_last = -1; }
     // `group` opens after every group added so far.
     void add(qsizetype group);
     // Does nothing for a group that is not active.

@@ -62,16 +62,24 @@ void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elem
                                    QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc,
                                    qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula)
 {
-    const bool oxideBasis = WtAsOx == 1;
-    // Deeper than the oxide basis ever calls, a solution of the call's own serves.
-    std::optional<Solution> spare;
-    Solution &solution = m_depth < int(m_solutions.size()) ? m_solutions[m_depth] : spare.emplace();
+    const Results results{Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc};
+    if (m_depth < int(m_solutions.size())) {
+        solveInto(m_solutions[m_depth], Compound, WtAsOx == 1, results, MolecularMass, ErrorInFormula);
+    } else {
+        // Deeper than the oxide basis ever calls, a solution of the call's own serves.
+        Solution spare;
+        solveInto(spare, Compound, WtAsOx == 1, results, MolecularMass, ErrorInFormula);
+    }
+}
+
+void CompoundSolver::solveInto(Solution &solution, const QString &formula, bool oxideBasis, Results results,
+                               float &molarMass, bool &error)
+{
     {
         const SolutionLevel level(m_depth);
-        solveValue(Compound, oxideBasis ? Basis::Oxide : Basis::Element, nullptr, solution);
+        solveValue(formula, oxideBasis ? Basis::Oxide : Basis::Element, nullptr, solution);
     }
-    const Results results{Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc};
-    writeLists(solution, oxideBasis, results, MolecularMass, ErrorInFormula);
+    writeLists(solution, oxideBasis, results, molarMass, error);
     if (solution.stage == Solution::Stage::Solved && m_showOutput)
         writeReport(solution, results, oxideBasis);
 }
@@ -119,15 +127,21 @@ void CompoundSolver::writeLists(const Solution &solution, bool oxideBasis, Resul
 
 void CompoundSolver::writeElementBasis(const Solution &solution, Results results)
 {
-    if (!results.elements[0].isNull())
-        results.elements[0] = QString();
-    for (qsizetype k = 1; k <= solution.reached; ++k) {
-        const Composition::Element &element = solution.composition.elements[k - 1];
-        assignShared(results.elements[k], element.symbol);
-        results.elementSlots[k] = element.atomicNumber;
-        results.atoms[k] = element.atoms;
-        results.weightPercent[k] = element.weightPercent;
-        results.atomicPercent[k] = element.atomicPercent;
+    // The lists were just re-created: each detaches once here, not per entry.
+    QString *symbols = results.elements.data();
+    qint16 *slotNumbers = results.elementSlots.data();
+    float *atoms = results.atoms.data();
+    float *weightPercent = results.weightPercent.data();
+    float *atomicPercent = results.atomicPercent.data();
+    if (!symbols[0].isNull())
+        symbols[0] = QString();
+    const Composition::Element *element = solution.composition.elements.constData();
+    for (qsizetype k = 1; k <= solution.reached; ++k, ++element) {
+        assignShared(symbols[k], element->symbol);
+        slotNumbers[k] = element->atomicNumber;
+        atoms[k] = element->atoms;
+        weightPercent[k] = element->weightPercent;
+        atomicPercent[k] = element->atomicPercent;
     }
 }
 

@@ -99,6 +99,8 @@ private:
         float atoms = 0;
     };
 
+    void solveInto(Solution &solution, const QString &formula, bool oxideBasis, Results results, float &molarMass,
+                   bool &error);
     static void recreateLists(Results results, qsizetype size, bool emptyTexts);
     void writeLists(const Solution &solution, bool oxideBasis, Results results, float &molarMass, bool &error);
     static void writeElementBasis(const Solution &solution, Results results);

@@ -11,6 +11,7 @@
 #include <QelCnv/Constants.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace QelCnv {
 
@@ -181,40 +182,53 @@ float FormulaParser::readAmount(QStringView text, qsizetype begin, qsizetype run
 
 void FormulaParser::addAmount(int slot, float amount)
 {
+    m_touched[slot >> 6] |= quint64(1) << (slot & 63);
     float &count = m_counts[slot];
-    if (count == 0.0f && std::find(m_touched.cbegin(), m_touched.cend(), slot) == m_touched.cend())
-        m_touched.append(slot);
     count = Checked::toSingle(double(count) + double(amount));
+}
+
+void FormulaParser::clearCounts()
+{
+    for (quint64 &word : m_touched) {
+        for (; word != 0; word &= word - 1)
+            m_counts[(&word - m_touched.data()) * 64 + std::countr_zero(word)] = 0.0f;
+    }
+}
+
+// The slot of the symbol text[begin, end), which starts with an ASCII capital.
+int FormulaParser::symbolSlot(QStringView text, qsizetype begin, qsizetype end) const
+{
+    if (end - begin == 1)
+        return m_elements.slotOfAscii(text[begin].unicode(), 0);
+    if (end - begin == 2 && text[begin + 1].unicode() < 0x80)
+        return m_elements.slotOfAscii(text[begin].unicode(), text[begin + 1].unicode());
+    return m_elements.slotOf(text.sliced(begin, end - begin));
 }
 
 void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
 {
-    m_multiplying.reset(m_pairs.groups.size());
+    if (m_pairs.groups.isEmpty())
+        m_multiplying.clear();
+    else
+        m_multiplying.reset(m_pairs.groups.size());
     qsizetype nextOpening = 0;
     qsizetype nextClosing = 0;
     // A call that failed half-way may have left counts behind.
-    for (int slot : m_touched)
-        m_counts[slot] = 0.0f;
-    m_touched.clear();
+    clearCounts();
 
-    for (qsizetype p = 0; p < text.size(); ++p) {
-        const QChar c = text[p];
-        if (isOpening(c)) {
-            // A group covers the positions after its opening; a multiplier of 1 changes nothing.
-            const qsizetype group = nextOpening++;
-            if (m_multipliers[group] != 1.0f)
-                m_multiplying.add(group);
-            if (m_findings)
-                m_findings->consumed(p, p + 1);
-        } else if (isClosing(c)) {
-            m_multiplying.remove(m_pairs.closeOrder[nextClosing++]);
-        } else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype p = 0; p < size; ++p) {
+        const char16_t c = chars[p].unicode();
+        if (c >= u'A' && c <= u'Z') {
             // A symbol counts only as a whole: an upper-case letter and every lower-case letter behind it.
             qsizetype end = p + 1;
-            while (end < text.size() && isLowerCase(text[end]))
+            while (end < size && isLowerCase(chars[end]))
                 ++end;
-            const int slot = m_elements.slotOf(text.mid(p, end - p));
-            if (slot > 0) {
+            const int slot = symbolSlot(text, p, end);
+            if (slot > 0 && !m_findings && m_multiplying.last() < 0) {
+                addAmount(slot, readNumberRun(text, end, 1.0f));
+            } else if (slot > 0) {
                 float amount = readAmount(text, p, end);
                 // Innermost group first, each product rounded to single precision.
                 reportedRead(m_findings, text, p, end, [&] {
@@ -227,22 +241,33 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
                 m_findings->unknownSymbol(p, numberRunEnd(text, end));
             }
             p = end - 1;
+        } else if (c == u'(' || c == u'[') {
+            // A group covers the positions after its opening; a multiplier of 1 changes nothing.
+            const qsizetype group = nextOpening++;
+            if (m_multipliers[group] != 1.0f)
+                m_multiplying.add(group);
+            if (m_findings)
+                m_findings->consumed(p, p + 1);
+        } else if (c == u')' || c == u']') {
+            m_multiplying.remove(m_pairs.closeOrder[nextClosing++]);
         }
     }
 
     if (m_findings)
         m_findings->finishScan(text);
-    std::sort(m_touched.begin(), m_touched.end());
     result.elementSlots.clear();
     result.counts.clear();
-    for (int slot : m_touched) {
-        if (m_counts[slot] != 0.0f) {
-            result.elementSlots.append(slot);
-            result.counts.append(m_counts[slot]);
+    // Set bits in ascending order are the slots in ascending order.
+    for (quint64 &word : m_touched) {
+        for (; word != 0; word &= word - 1) {
+            const int slot = int(&word - m_touched.data()) * 64 + std::countr_zero(word);
+            if (m_counts[slot] != 0.0f) {
+                result.elementSlots.append(slot);
+                result.counts.append(m_counts[slot]);
+            }
+            m_counts[slot] = 0.0f;
         }
-        m_counts[slot] = 0.0f;
     }
-    m_touched.clear();
 }
 
 } // namespace QelCnv

@@ -51,13 +51,15 @@ private:
     void scanElements(QStringView text, FormulaCounts &result);
     float readAmount(QStringView text, qsizetype begin, qsizetype run);
     void addAmount(int slot, float amount);
+    int symbolSlot(QStringView text, qsizetype begin, qsizetype end) const;
+    void clearCounts();
 
     const ElementData &m_elements;
     BracketPairs m_pairs;
     QList<float> m_multipliers;
     ActiveGroups m_multiplying; // covering groups whose multiplier is not 1
     std::array<float, 107> m_counts{};
-    QVarLengthArray<int, 16> m_touched;
+    std::array<quint64, 2> m_touched{}; // slots whose count may be other than 0, one bit each
     FormulaFindings *m_findings = nullptr;
 };
 

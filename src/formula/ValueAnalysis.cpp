@@ -48,16 +48,20 @@ void CompoundSolver::fillComposition(const FormulaCounts &counts, Basis basis, S
     // Entries are filled in place: the storage of earlier solutions is reused.
     composition.elements.resize(counts.elementSlots.size());
     solution.oxideUnits.resize(counts.elementSlots.size());
+    Composition::Element *elements = composition.elements.data(); // detached once, not per entry
     for (qsizetype i = 0; i < counts.elementSlots.size(); ++i) {
         const int slot = counts.elementSlots[i];
         const float count = counts.counts[i];
-        Composition::Element &element = composition.elements[i];
-        element.symbol = m_elements.ElementSymbols[slot];
+        Composition::Element &element = elements[i];
+        const QString &symbol = m_elements.ElementSymbols[slot];
+        if (element.symbol.constData() != symbol.constData() || element.symbol.size() != symbol.size())
+            element.symbol = symbol;
         element.atomicNumber = qint16(slot);
         element.atoms = count;
         element.weightPercent = weightPercent(slot, count, totals.molarMass);
         element.atomicPercent = atomicPercent(count, totals);
-        element.oxide = QString();
+        if (!element.oxide.isNull())
+            element.oxide = QString();
         element.oxideWeightPercent = 0;
         solution.oxideUnits[i] = 0;
         if (basis == Basis::Oxide && slot != ElementData::kOxygen) {
