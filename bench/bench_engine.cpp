@@ -38,11 +38,15 @@ void solveTypicalFormulas(benchmark::State &state, qint16 basis, bool freshLists
     Lists reused;
     qsizetype i = 0;
     for (auto _ : state) {
-        Lists fresh;
-        Lists &lists = freshLists ? fresh : reused;
-        lists.solve(engine, kTypicalFormulas[i], basis);
-        benchmark::DoNotOptimize(lists.molarMass);
-        i = (i + 1) % kTypicalFormulas.size();
+        if (freshLists) {
+            Lists fresh;
+            fresh.solve(engine, kTypicalFormulas[i], basis);
+            benchmark::DoNotOptimize(fresh.molarMass);
+        } else {
+            reused.solve(engine, kTypicalFormulas[i], basis);
+            benchmark::DoNotOptimize(reused.molarMass);
+        }
+        i = i + 1 == kTypicalFormulas.size() ? 0 : i + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }

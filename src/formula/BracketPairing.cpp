@@ -39,35 +39,43 @@ qsizetype pairClosings(QStringView text, QChar closer, QList<BracketGroup> &grou
 bool pairBrackets(QStringView text, BracketPairs &pairs)
 {
     QList<BracketGroup> &groups = pairs.groups;
-    QList<qsizetype> &closeOrder = pairs.closeOrder;
-    groups.clear();
-    closeOrder.clear();
-    qsizetype roundClosings = 0;
-    qsizetype squareClosings = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (FormulaChars::isOpening(c))
-            groups.append({i, -1});
-        else if (c == QLatin1Char(')'))
-            ++roundClosings;
-        else if (c == QLatin1Char(']'))
-            ++squareClosings;
-    }
-    if (roundClosings + squareClosings != groups.size())
-        return false;
-    if (groups.isEmpty())
-        return true;
-
+    QList<qsizetype> &freeOpenings = pairs.freeOpenings;
     QList<qsizetype> &byRound = pairs.byRound;
-    QList<qsizetype> &bySquare = pairs.bySquare;
+    groups.clear();
+    pairs.closeOrder.clear();
+    freeOpenings.clear();
     byRound.clear();
-    bySquare.clear();
-    if (roundClosings > 0 && pairClosings(text, QLatin1Char(')'), groups, pairs.freeOpenings, byRound) >= 0)
+    // One pass collects the groups and pairs every ")"; the "]" pair in a second one.
+    qsizetype squareClosings = 0;
+    const QChar *chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c == u'(' || c == u'[') {
+            freeOpenings.append(groups.size());
+            groups.append({i, -1});
+        } else if (c == u')') {
+            if (freeOpenings.isEmpty())
+                return false;
+            const qsizetype group = freeOpenings.takeLast();
+            groups[group].close = i;
+            byRound.append(group);
+        } else if (c == u']') {
+            ++squareClosings;
+        }
+    }
+    if (byRound.size() + squareClosings != groups.size())
         return false;
-    if (squareClosings > 0 && pairClosings(text, QLatin1Char(']'), groups, pairs.freeOpenings, bySquare) >= 0)
+    if (squareClosings == 0) {
+        // Copied entry by entry: a shared copy would cost both lists their storage on the next call.
+        pairs.closeOrder.resize(byRound.size());
+        std::copy(byRound.cbegin(), byRound.cend(), pairs.closeOrder.begin());
+        return true;
+    }
+    QList<qsizetype> &bySquare = pairs.bySquare;
+    if (pairClosings(text, QLatin1Char(']'), groups, freeOpenings, bySquare) >= 0)
         return false;
-    closeOrder.resize(byRound.size() + bySquare.size());
-    std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), closeOrder.begin(),
+    pairs.closeOrder.resize(byRound.size() + bySquare.size());
+    std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), pairs.closeOrder.begin(),
                [&groups](qsizetype a, qsizetype b) { return groups[a].close < groups[b].close; });
     return true;
 }

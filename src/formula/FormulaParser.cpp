@@ -55,19 +55,29 @@ qsizetype numberRunEnd(QStringView text, qsizetype position)
 float readNumberRun(QStringView text, qsizetype position, float none)
 {
     qsizetype end = position;
-    bool whole = true;
+    qsizetype points = 0;
+    qsizetype decimals = 0; // digits behind the point
+    qsizetype digitCount = 0;
+    qint64 digits = 0; // the run's digits as one integer, while it has at most 15
     while (end < text.size() && isNumberChar(text[end])) {
-        whole = whole && text[end] != QLatin1Char('.');
+        if (text[end] == QLatin1Char('.')) {
+            ++points;
+        } else if (++digitCount <= 15) {
+            digits = digits * 10 + digitValue(text[end]);
+            decimals += points;
+        }
         ++end;
     }
     if (end == position)
         return none;
-    if (whole && end - position <= 15) {
-        qint64 value = 0;
-        for (qsizetype i = position; i < end; ++i)
-            value = value * 10 + digitValue(text[i]);
-        return float(value);
-    }
+    // Up to 15 digits and one point: an exact integer over an exact power of
+    // ten, whose one rounding is the nearest double, as reading the text gives.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (points == 0 && digitCount <= 15)
+        return float(digits);
+    if (points == 1 && digitCount >= 1 && digitCount <= 15)
+        return Checked::toSingle(double(digits) / kPowersOfTen[decimals]);
     QString run(end - position, Qt::Uninitialized);
     for (qsizetype i = position; i < end; ++i)
         run[i - position] = text[i] == QLatin1Char('.') ? QLatin1Char('.') : QChar(u'0' + digitValue(text[i]));
@@ -131,11 +141,9 @@ bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
     }
     if (look.hydrate) {
         QList<qsizetype> origins;
-        result.rewritten = rewriteHydrates(formula, m_findings ? &origins : nullptr);
+        rewriteHydrates(formula, result.rewritten, m_findings ? &origins : nullptr);
         if (m_findings)
             m_findings->setOrigins(std::move(origins));
-    } else {
-        result.rewritten = QString();
     }
     result.workingFormula = look.hydrate ? QStringView(result.rewritten) : QStringView(formula);
     const QStringView text = result.workingFormula;

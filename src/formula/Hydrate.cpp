@@ -18,8 +18,12 @@ qsizetype skipBlanks(const QString &text, qsizetype i)
 // The rewritten text, and where each of its characters came from when asked.
 class RewrittenText {
 public:
-    RewrittenText(const QString &formula, QList<qsizetype> *origins) : m_formula(formula), m_origins(origins)
+    RewrittenText(const QString &formula, QString &text, QList<qsizetype> *origins)
+        : m_formula(formula)
+        , m_origins(origins)
+        , m_text(text)
     {
+        m_text.truncate(0); // keeps the storage of an earlier rewrite
         m_text.reserve(formula.size() + 8);
         if (m_origins) {
             m_origins->clear();
@@ -45,12 +49,10 @@ public:
             m_origins->append(mark);
     }
 
-    QString take() { return std::move(m_text); }
-
 private:
     const QString &m_formula;
     QList<qsizetype> *m_origins;
-    QString m_text;
+    QString &m_text;
 };
 
 // The water part goes in as it stands when it already is one bracket group.
@@ -69,6 +71,13 @@ void appendWrapped(RewrittenText &out, const QString &formula, qsizetype from, q
 
 QString rewriteHydrates(const QString &formula, QList<qsizetype> *origins)
 {
+    QString result;
+    rewriteHydrates(formula, result, origins);
+    return result;
+}
+
+void rewriteHydrates(const QString &formula, QString &result, QList<qsizetype> *origins)
+{
     qsizetype mark = 0;
     while (mark < formula.size() && !isHydrateMark(formula[mark]))
         ++mark;
@@ -78,10 +87,11 @@ QString rewriteHydrates(const QString &formula, QList<qsizetype> *origins)
             for (qsizetype i = 0; i < formula.size(); ++i)
                 (*origins)[i] = i;
         }
-        return formula;
+        result = formula;
+        return;
     }
 
-    RewrittenText out(formula, origins);
+    RewrittenText out(formula, result, origins);
     out.copy(0, mark);
     while (mark < formula.size()) {
         // The segment behind this mark runs to the next mark or the end.
@@ -104,7 +114,6 @@ QString rewriteHydrates(const QString &formula, QList<qsizetype> *origins)
         out.copy(multiplierStart, multiplierEnd - multiplierStart);
         mark = partEnd;
     }
-    return out.take();
 }
 
 } // namespace QelCnv

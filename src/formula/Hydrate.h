@@ -12,5 +12,7 @@ namespace QelCnv {
 // When `origins` is given, it receives for each character of the result its
 // index in `formula`; a bracket the rewrite adds takes the index of its mark.
 QString rewriteHydrates(const QString &formula, QList<qsizetype> *origins = nullptr);
+// As above, into `result`, whose storage is reused.
+void rewriteHydrates(const QString &formula, QString &result, QList<qsizetype> *origins = nullptr);
 
 } // namespace QelCnv

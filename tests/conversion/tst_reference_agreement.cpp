@@ -50,12 +50,33 @@ QStringList corpusLines()
     return lines;
 }
 
+// A count of 1 to 20 digits with none, one or two points among them, some of them subscript digits.
+QString randomCount(QRandomGenerator &random)
+{
+    QString count;
+    const int length = random.bounded(1, 21);
+    for (int i = 0; i < length; ++i) {
+        const int digit = random.bounded(10);
+        count += random.bounded(12) == 0 ? QChar(0x2080 + digit) : QChar(u'0' + digit);
+    }
+    for (int points = random.bounded(3); points > 0; --points)
+        count.insert(random.bounded(int(count.size()) + 1), QLatin1Char('.'));
+    return count;
+}
+
 QStringList formulas()
 {
     QStringList result = kTypicalFormulas + corpusLines();
     QRandomGenerator random(20261212);
     for (int i = 0; i < 4000; ++i)
         result.append(mutatedFormula(random));
+    static const QStringList symbols = {"H", "Fe", "O", "Ca", "(SO4)", "[Cl]", "*", "Unq"};
+    for (int i = 0; i < 3000; ++i) {
+        QString formula;
+        for (int part = random.bounded(1, 4); part > 0; --part)
+            formula += symbols[random.bounded(int(symbols.size()))] + randomCount(random);
+        result.append(formula);
+    }
     return result;
 }
 
