@@ -120,8 +120,17 @@ private:
 
 } // namespace
 
+namespace {
+
+thread_local quint64 t_parses = 0;
+
+} // namespace
+
+quint64 FormulaParser::parsesOnThisThread() { return t_parses; }
+
 bool FormulaParser::parse(const QString &formula, FormulaCounts &result, FormulaFindings *findings)
 {
+    ++t_parses;
     const FindingsForCall call(m_findings, findings);
     return parseText(formula, result);
 }

@@ -45,6 +45,10 @@ public:
 
     bool parse(const QString &formula, FormulaCounts &result, FormulaFindings *findings = nullptr);
 
+    // How many formulas the parsers of the calling thread have read, for tests
+    // that check how often an answer reads its formula.
+    static quint64 parsesOnThisThread();
+
 private:
     bool parseText(const QString &formula, FormulaCounts &result);
     void readMultipliers(QStringView text);

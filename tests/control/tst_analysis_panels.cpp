@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "control/SheetView.h"
+#include "formula/FormulaParser.h"
 
 #include <QPlainTextEdit>
 
@@ -120,6 +121,34 @@ private slots:
         QTEST(shownRows(sheet), "table");
         QTEST(QSize(sheet.GridMaxCol(), sheet.GridMaxRow()), "shownExtent");
         QCOMPARE(form.converter.ShowOutput(), false);
+    }
+
+    // One "Solve" reads its formula once: the table, the oxides and the status
+    // line's findings come from the same reading. The element-to-oxide
+    // factors are worked out at their first use and kept.
+    void gridSolveReadsTheFormulaOnce_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("firstSolveAtMost");
+        QTest::newRow("CaCO3, oxide section") << "CaCO3" << 1 + 2 * 2;
+        QTest::newRow("NaCl, elements only") << "NaCl" << 1;
+        QTest::newRow("hydrate") << "CuSO4*5H2O" << 1 + 2 * 3;
+        QTest::newRow("with findings") << "Xx2O Fe" << 1 + 2;
+        QTest::newRow("refused") << "SO4-2" << 1;
+    }
+    void gridSolveReadsTheFormulaOnce()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, firstSolveAtMost);
+        FormFixture form;
+        form.converter.setMode(3);
+        form.lineEdit("txtC3")->setText(formula);
+        const quint64 before = QelCnv::FormulaParser::parsesOnThisThread();
+        QTest::mouseClick(form.control("cmdSolve3"), Qt::LeftButton);
+        const quint64 first = QelCnv::FormulaParser::parsesOnThisThread();
+        QVERIFY(first - before >= 1 && first - before <= quint64(firstSolveAtMost));
+        QTest::mouseClick(form.control("cmdSolve3"), Qt::LeftButton);
+        QCOMPARE(QelCnv::FormulaParser::parsesOnThisThread() - first, quint64(1));
     }
 
     void enterInTheFormulaBoxSolves()
