@@ -4,6 +4,7 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -30,8 +31,8 @@ std::optional<Seven> sevenOf(float magnitude)
         return std::nullopt;
     // The scale 10^n that brings x between 1E+06 and 1E+07. With n <= 12,
     // 5^n < 2^28, so x (24 bits) times 10^n is exact in a double's 53 bits.
-    // floor(log10(2^e)) is the power of ten of x or one below it.
-    const int binaryExponent = std::ilogb(x);
+    // floor(log10(2^e)) is the power of ten of x or one below it; x is a normal single here.
+    const int binaryExponent = int((std::bit_cast<quint32>(magnitude) >> 23) & 0xff) - 127;
     int n = std::clamp(6 - ((binaryExponent * 1233) >> 12), 0, 12);
     double scaled = x * kPowersOfTen[n];
     while (scaled < 1e6 && n < 12)
@@ -40,8 +41,10 @@ std::optional<Seven> sevenOf(float magnitude)
         scaled = x * kPowersOfTen[--n];
     if (scaled < 1e6 || scaled >= 1e7)
         return std::nullopt;
-    // Halves to even, the default rounding mode, as printf rounds.
-    auto digits = quint32(std::nearbyint(scaled));
+    // Halves to even, as printf rounds: adding 2^52 leaves no fraction bits,
+    // so the addition rounds in the default mode, to nearest, ties to even.
+    constexpr double kNoFraction = 4503599627370496.0;
+    auto digits = quint32((scaled + kNoFraction) - kNoFraction);
     int exponent = 6 - n;
     if (digits == 10000000) {
         digits = 1000000;

@@ -75,6 +75,10 @@ void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elem
 void CompoundSolver::solveInto(Solution &solution, const QString &formula, bool oxideBasis, Results results,
                                float &molarMass, bool &error)
 {
+    if (!oxideBasis) {
+        solveElementBasis(solution.counts, formula, results, molarMass, error);
+        return;
+    }
     {
         const SolutionLevel level(m_depth);
         solveValue(formula, oxideBasis ? Basis::Oxide : Basis::Element, nullptr, solution);
@@ -82,6 +86,71 @@ void CompoundSolver::solveInto(Solution &solution, const QString &formula, bool 
     writeLists(solution, oxideBasis, results, molarMass, error);
     if (solution.stage == Solution::Stage::Solved && m_showOutput)
         writeReport(solution, results, oxideBasis);
+}
+
+// The element basis straight into the lists, without the composition value
+// between: the same figures, the same outputs at each way of failing.
+void CompoundSolver::solveElementBasis(FormulaCounts &counts, const QString &formula, Results results,
+                                       float &molarMass, bool &error)
+{
+    try {
+        if (!m_parser.parse(formula, counts, nullptr)) {
+            error = true;
+            return;
+        }
+    } catch (const Error &) {
+        error = true;
+        return;
+    }
+    const qsizetype found = counts.elementSlots.size();
+    error = true;
+    Totals totals;
+    try {
+        totals = sum(counts);
+    } catch (const Error &) {
+        recreateLists(results, found + 1, true);
+        return;
+    }
+    recreateLists(results, found + 1, false);
+    molarMass = totals.molarMass;
+    QString *symbols = results.elements.data(); // the lists were just re-created: each detaches once here
+    qint16 *slotNumbers = results.elementSlots.data();
+    float *atoms = results.atoms.data();
+    float *weightPercents = results.weightPercent.data();
+    float *atomicPercents = results.atomicPercent.data();
+    if (!symbols[0].isNull())
+        symbols[0] = QString();
+    qsizetype k = 1;
+    try {
+        for (; k <= found; ++k) {
+            const int slot = counts.elementSlots[k - 1];
+            const float count = counts.counts[k - 1];
+            const float weight = weightPercent(slot, count, totals.molarMass);
+            atomicPercents[k] = atomicPercent(count, totals);
+            weightPercents[k] = weight;
+            assignShared(symbols[k], m_elements.ElementSymbols[slot]);
+            slotNumbers[k] = qint16(slot);
+            atoms[k] = count;
+        }
+    } catch (const Error &) {
+        // Entries from the failing one on keep no text, as the lists were re-created.
+        for (; k <= found; ++k) {
+            if (!symbols[k].isNull())
+                symbols[k] = QString();
+        }
+        return;
+    }
+    error = found == 0;
+    if (m_showOutput)
+        writeElementReport(counts.workingFormula, results);
+}
+
+void CompoundSolver::writeElementReport(QStringView workingFormula, const Results &results)
+{
+    ReportEntries entries;
+    for (qsizetype k = 1; k < results.elements.size(); ++k)
+        entries.append({results.elements[k], results.atoms[k]});
+    m_report.setReportText(buildReport(workingFormula, entries, results.atomicPercent, results.weightPercent));
 }
 
 void CompoundSolver::solveValue(const QString &formula, Basis basis, FormulaFindings *findings, Solution &solution)

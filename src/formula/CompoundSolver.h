@@ -101,6 +101,9 @@ private:
 
     void solveInto(Solution &solution, const QString &formula, bool oxideBasis, Results results, float &molarMass,
                    bool &error);
+    void solveElementBasis(FormulaCounts &counts, const QString &formula, Results results, float &molarMass,
+                           bool &error);
+    void writeElementReport(QStringView workingFormula, const Results &results);
     static void recreateLists(Results results, qsizetype size, bool emptyTexts);
     void writeLists(const Solution &solution, bool oxideBasis, Results results, float &molarMass, bool &error);
     static void writeElementBasis(const Solution &solution, Results results);

@@ -31,6 +31,10 @@ const QStringList kTypicalFormulas = {
     "(NH4)2HPO4", "MgCl2*6H2O", "Ca5(PO4)3OH", "SiO2",       "Fe3O4",       "UO2",        "Na2B4O7*10H2O",
     "Unq",       "Cl2",        "O2",          "",           "H2.5.3Oc",    "Fe2O31000",  "H0.000000000000000000001",
     "C6H12O6",   "NaCl",       "H",           "O",          "Ar",          "KAl(SO4)2*12H2O",
+    // Sums beyond the single range, and counts at its ends.
+    "H300000000000000000000000000000000000000", "UH200000000000000000000000000000000000000",
+    "O(H1000000000000000000000)100000000000000000000", "H0.0000000000000000000000000000000000000000000014O",
+    "H0.000000000000000000000000000000000000000000001", "Fe(H0.000000000000000000000000000000000000001)0.001",
 };
 
 // Every line of the fuzz targets' seed inputs: formulas, formats, numbers and settings alike.
