@@ -126,36 +126,45 @@ QString Format::general(T value, int precision) const
 namespace {
 
 // Writes "%.7G" of a value from its 7 significant digits, as to_chars would
-// ("E" for the exponent mark); answers the end.
-char *writeSevenDigits(char *out, bool negative, SignificantDigits::Seven seven)
+// with "E" for the exponent mark and the separator for ".": answers the end.
+char16_t *writeSevenDigits(char16_t *out, bool negative, SignificantDigits::Seven seven, QStringView separator)
 {
-    char digits[7];
-    for (int i = 6; i >= 0; --i, seven.digits /= 10)
-        digits[i] = char('0' + seven.digits % 10);
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    char16_t digits[7];
+    digits[0] = char16_t(u'0' + seven.digits / 1000000);
+    const quint32 rest = seven.digits % 1000000;
+    const quint32 pairs[3] = {rest / 10000, rest / 100 % 100, rest % 100};
+    for (int i = 0; i < 3; ++i) {
+        digits[1 + 2 * i] = char16_t(kPairs[2 * pairs[i]]);
+        digits[2 + 2 * i] = char16_t(kPairs[2 * pairs[i] + 1]);
+    }
     int last = 6; // the last digit that is no trailing zero
-    while (last > 0 && digits[last] == '0')
+    while (last > 0 && digits[last] == u'0')
         --last;
     const int exponent = seven.exponent;
+    const auto writeSeparator = [&] { out = std::copy(separator.utf16(), separator.utf16() + separator.size(), out); };
     if (negative)
-        *out++ = '-';
+        *out++ = u'-';
     if (exponent < -4 || exponent >= 7) {
         *out++ = digits[0];
         if (last > 0)
-            *out++ = '.';
+            writeSeparator();
         out = std::copy(digits + 1, digits + last + 1, out);
-        *out++ = 'E';
-        *out++ = exponent < 0 ? '-' : '+';
-        *out++ = char('0' + std::abs(exponent) / 10);
-        *out++ = char('0' + std::abs(exponent) % 10);
+        *out++ = u'E';
+        *out++ = exponent < 0 ? u'-' : u'+';
+        *out++ = char16_t(u'0' + std::abs(exponent) / 10);
+        *out++ = char16_t(u'0' + std::abs(exponent) % 10);
     } else if (exponent >= 0) {
         out = std::copy(digits, digits + exponent + 1, out);
         if (last > exponent)
-            *out++ = '.';
+            writeSeparator();
         out = std::copy(digits + exponent + 1, digits + std::max(last, exponent) + 1, out);
     } else {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, -exponent - 1, '0');
+        *out++ = u'0';
+        writeSeparator();
+        out = std::fill_n(out, -exponent - 1, u'0');
         out = std::copy(digits, digits + last + 1, out);
     }
     return out;
@@ -172,17 +181,25 @@ QString Format::fromSingle(float value) const
 
 void Format::appendSingle(QString &text, float value) const
 {
+    char16_t buffer[kSingleTextRoom];
+    const qsizetype written = writeSingle(buffer, value);
+    if (written >= 0)
+        text.append(QStringView(buffer, written));
+    else
+        text += general(value, 7);
+}
+
+qsizetype Format::writeSingle(char16_t *out, float value) const
+{
     if (value == 0) {
-        text += QLatin1Char('0');
-        return;
+        *out = u'0';
+        return 1;
     }
     // Most values an analysis writes are written from their digits directly.
-    if (const std::optional<SignificantDigits::Seven> seven = SignificantDigits::sevenOf(std::fabs(value))) {
-        char buffer[32];
-        appendRegional(text, buffer, writeSevenDigits(buffer, value < 0, *seven));
-        return;
-    }
-    text += general(value, 7);
+    const std::optional<SignificantDigits::Seven> seven = SignificantDigits::sevenOf(std::fabs(value));
+    if (!seven || m_separator.size() > kSingleTextRoom - 16)
+        return -1;
+    return writeSevenDigits(out, value < 0, *seven, m_separator) - out;
 }
 
 QString Format::fromDouble(double value) const { return general(value, 15); }

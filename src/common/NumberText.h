@@ -28,6 +28,11 @@ public:
     QString fromSingle(float value) const;
     // fromSingle(value) added to the end of `text`.
     void appendSingle(QString &text, float value) const;
+    // Room for writeSingle() to write in.
+    static constexpr qsizetype kSingleTextRoom = 24;
+    // Writes fromSingle(value) to `out` and answers how many characters it
+    // wrote; -1, writing nothing, for the few values fromSingle() writes otherwise.
+    qsizetype writeSingle(char16_t *out, float value) const;
     QString fromDouble(double value) const;
     std::optional<double> parse(QStringView text) const;
     bool isNumeric(QStringView text) const;

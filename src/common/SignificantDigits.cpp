@@ -24,35 +24,6 @@ const NumberText::Format &pointFormat()
 
 } // namespace
 
-std::optional<Seven> sevenOf(float magnitude)
-{
-    const double x = magnitude;
-    if (!(x >= 1e-6 && x < 1e7))
-        return std::nullopt;
-    // The scale 10^n that brings x between 1E+06 and 1E+07. With n <= 12,
-    // 5^n < 2^28, so x (24 bits) times 10^n is exact in a double's 53 bits.
-    // floor(log10(2^e)) is the power of ten of x or one below it; x is a normal single here.
-    const int binaryExponent = int((std::bit_cast<quint32>(magnitude) >> 23) & 0xff) - 127;
-    int n = std::clamp(6 - ((binaryExponent * 1233) >> 12), 0, 12);
-    double scaled = x * kPowersOfTen[n];
-    while (scaled < 1e6 && n < 12)
-        scaled = x * kPowersOfTen[++n];
-    while (scaled >= 1e7 && n > 0)
-        scaled = x * kPowersOfTen[--n];
-    if (scaled < 1e6 || scaled >= 1e7)
-        return std::nullopt;
-    // Halves to even, as printf rounds: adding 2^52 leaves no fraction bits,
-    // so the addition rounds in the default mode, to nearest, ties to even.
-    constexpr double kNoFraction = 4503599627370496.0;
-    auto digits = quint32((scaled + kNoFraction) - kNoFraction);
-    int exponent = 6 - n;
-    if (digits == 10000000) {
-        digits = 1000000;
-        ++exponent;
-    }
-    return Seven{digits, exponent};
-}
-
 double sevenDigitValue(float value)
 {
     if (value == 0.0f)

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 
 // What the number texts of the engine keep of a value, computed without
@@ -19,7 +21,35 @@ struct Seven {
 
 // The 7 digits of a single from 1E-06 up to below 1E+07, worked out exactly
 // in double arithmetic; none outside that range (and for NaN).
-std::optional<Seven> sevenOf(float magnitude);
+inline std::optional<Seven> sevenOf(float magnitude)
+{
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    const double x = magnitude;
+    if (!(x >= 1e-6 && x < 1e7))
+        return std::nullopt;
+    // The scale 10^n that brings x between 1E+06 and 1E+07. With n <= 12,
+    // 5^n < 2^28, so x (24 bits) times 10^n is exact in a double's 53 bits.
+    // floor(log10(2^e)) is the power of ten of x or one below it; x is a normal single here.
+    const int binaryExponent = int((std::bit_cast<quint32>(magnitude) >> 23) & 0xff) - 127;
+    int n = std::clamp(6 - ((binaryExponent * 1233) >> 12), 0, 12);
+    double scaled = x * kPowersOfTen[n];
+    while (scaled < 1e6 && n < 12)
+        scaled = x * kPowersOfTen[++n];
+    while (scaled >= 1e7 && n > 0)
+        scaled = x * kPowersOfTen[--n];
+    if (scaled < 1e6 || scaled >= 1e7)
+        return std::nullopt;
+    // Halves to even, as printf rounds: adding 2^52 leaves no fraction bits,
+    // so the addition rounds in the default mode, to nearest, ties to even.
+    constexpr double kNoFraction = 4503599627370496.0;
+    auto digits = quint32((scaled + kNoFraction) - kNoFraction);
+    int exponent = 6 - n;
+    if (digits == 10000000) {
+        digits = 1000000;
+        ++exponent;
+    }
+    return Seven{digits, exponent};
+}
 
 // The value of a single's "%.7G" text read back: 66.666664f -> 66.66666.
 double sevenDigitValue(float value);

@@ -2,11 +2,16 @@
 
 #include "../common/NumberText.h"
 
+#include <algorithm>
+
 namespace QelCnv {
 
 ReportSink::~ReportSink() = default;
 
 namespace {
+
+// Symbols up to this length go into a line written in one piece.
+constexpr qsizetype kShortSymbol = 16;
 
 void appendSection(QString &report, const NumberText::Format &format, QLatin1String heading,
                    const ReportEntries &entries, const auto &valueOf)
@@ -14,8 +19,21 @@ void appendSection(QString &report, const NumberText::Format &format, QLatin1Str
     report += QLatin1String("\r\n");
     report += heading;
     for (qsizetype k = 0; k < entries.size(); ++k) {
+        const QStringView symbol = entries[k].symbol;
+        char16_t line[3 + kShortSymbol + NumberText::Format::kSingleTextRoom] = {u'\r', u'\n'};
+        qsizetype written = symbol.size() <= kShortSymbol ? 2 : -1;
+        if (written > 0) {
+            written = std::copy(symbol.utf16(), symbol.utf16() + symbol.size(), line + 2) - line;
+            line[written++] = u'=';
+            const qsizetype number = format.writeSingle(line + written, valueOf(k));
+            written = number < 0 ? -1 : written + number;
+        }
+        if (written > 0) {
+            report += QStringView(line, written);
+            continue;
+        }
         report += QLatin1String("\r\n");
-        report += entries[k].symbol;
+        report += symbol;
         report += QLatin1Char('=');
         format.appendSingle(report, valueOf(k));
     }
