@@ -36,48 +36,79 @@ qsizetype pairClosings(QStringView text, QChar closer, QList<BracketGroup> &grou
 
 } // namespace
 
+BracketSweep::BracketSweep(BracketPairs &pairs)
+    : m_pairs(pairs)
+{
+    m_pairs.groups.clear();
+    m_pairs.closeOrder.clear();
+    m_pairs.freeOpenings.clear();
+    m_pairs.byRound.clear();
+    m_pairs.events.clear();
+}
+
+void BracketSweep::roundClosing(qsizetype position)
+{
+    if (m_failed)
+        return;
+    if (m_pairs.freeOpenings.isEmpty()) {
+        m_failed = true;
+        return;
+    }
+    const qsizetype group = m_pairs.freeOpenings.takeLast();
+    m_pairs.groups[group].close = position;
+    m_pairs.byRound.append(group);
+}
+
+bool BracketSweep::finish()
+{
+    QList<BracketGroup> &groups = m_pairs.groups;
+    const QList<qsizetype> &byRound = m_pairs.byRound;
+    if (m_failed || byRound.size() + m_squareClosings != groups.size())
+        return false;
+    QList<qsizetype> &closeOrder = m_pairs.closeOrder;
+    if (m_squareClosings == 0) {
+        // Copied entry by entry: a shared copy would cost both lists their storage on the next call.
+        closeOrder.resize(byRound.size());
+        std::copy(byRound.cbegin(), byRound.cend(), closeOrder.begin());
+        return true;
+    }
+    // Every "]" pairs with the nearest opening before it that no ")" took.
+    QList<qsizetype> &freeOpenings = m_pairs.freeOpenings;
+    QList<qsizetype> &bySquare = m_pairs.bySquare;
+    freeOpenings.clear();
+    bySquare.clear();
+    for (const qsizetype event : std::as_const(m_pairs.events)) {
+        if (event >= 0) {
+            if (groups[event].close < 0)
+                freeOpenings.append(event);
+            continue;
+        }
+        if (freeOpenings.isEmpty())
+            return false;
+        const qsizetype group = freeOpenings.takeLast();
+        groups[group].close = -1 - event;
+        bySquare.append(group);
+    }
+    closeOrder.resize(byRound.size() + bySquare.size());
+    std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), closeOrder.begin(),
+               [&groups](qsizetype a, qsizetype b) { return groups[a].close < groups[b].close; });
+    return true;
+}
+
 bool pairBrackets(QStringView text, BracketPairs &pairs)
 {
-    QList<BracketGroup> &groups = pairs.groups;
-    QList<qsizetype> &freeOpenings = pairs.freeOpenings;
-    QList<qsizetype> &byRound = pairs.byRound;
-    groups.clear();
-    pairs.closeOrder.clear();
-    freeOpenings.clear();
-    byRound.clear();
-    // One pass collects the groups and pairs every ")"; the "]" pair in a second one.
-    qsizetype squareClosings = 0;
+    BracketSweep sweep(pairs);
     const QChar *chars = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = chars[i].unicode();
-        if (c == u'(' || c == u'[') {
-            freeOpenings.append(groups.size());
-            groups.append({i, -1});
-        } else if (c == u')') {
-            if (freeOpenings.isEmpty())
-                return false;
-            const qsizetype group = freeOpenings.takeLast();
-            groups[group].close = i;
-            byRound.append(group);
-        } else if (c == u']') {
-            ++squareClosings;
-        }
+        if (c == u'(' || c == u'[')
+            sweep.opening(i);
+        else if (c == u')')
+            sweep.roundClosing(i);
+        else if (c == u']')
+            sweep.squareClosing(i);
     }
-    if (byRound.size() + squareClosings != groups.size())
-        return false;
-    if (squareClosings == 0) {
-        // Copied entry by entry: a shared copy would cost both lists their storage on the next call.
-        pairs.closeOrder.resize(byRound.size());
-        std::copy(byRound.cbegin(), byRound.cend(), pairs.closeOrder.begin());
-        return true;
-    }
-    QList<qsizetype> &bySquare = pairs.bySquare;
-    if (pairClosings(text, QLatin1Char(']'), groups, freeOpenings, bySquare) >= 0)
-        return false;
-    pairs.closeOrder.resize(byRound.size() + bySquare.size());
-    std::merge(byRound.cbegin(), byRound.cend(), bySquare.cbegin(), bySquare.cend(), pairs.closeOrder.begin(),
-               [&groups](qsizetype a, qsizetype b) { return groups[a].close < groups[b].close; });
-    return true;
+    return sweep.finish();
 }
 
 qsizetype partnerlessBracket(QStringView text)

@@ -18,6 +18,37 @@ struct BracketPairs {
     QList<qsizetype> freeOpenings;  // working lists
     QList<qsizetype> byRound;
     QList<qsizetype> bySquare;
+    QList<qsizetype> events;        // openings (group index) and "]" (-1 - position), in text order
+};
+
+/*!
+ * Pairs brackets as pairBrackets() does, fed one bracket at a time in text
+ * order, so that a pass over the text made for other reasons pairs them too:
+ * each ")" pairs as it comes, the "]" in finish() from the brackets noted.
+ */
+class BracketSweep {
+public:
+    explicit BracketSweep(BracketPairs &pairs);
+
+    void opening(qsizetype position)
+    {
+        m_pairs.freeOpenings.append(m_pairs.groups.size());
+        m_pairs.events.append(m_pairs.groups.size());
+        m_pairs.groups.append({position, -1});
+    }
+    void roundClosing(qsizetype position);
+    void squareClosing(qsizetype position)
+    {
+        m_pairs.events.append(-1 - position);
+        ++m_squareClosings;
+    }
+    // Whether every bracket pairs; the groups and their closing order are then complete.
+    bool finish();
+
+private:
+    BracketPairs &m_pairs;
+    qsizetype m_squareClosings = 0;
+    bool m_failed = false;
 };
 
 /*!

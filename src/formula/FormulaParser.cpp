@@ -19,26 +19,38 @@ using namespace FormulaChars;
 
 namespace {
 
-// What one look over the text tells: whether it is refused, holds hydrate marks or brackets.
+// What one look over the text tells: whether it is refused or holds hydrate
+// marks, and, for a text without hydrate marks, whether its brackets pair
+// (the sweep pairs them on the way).
 struct Survey {
     bool refused = false;
     bool hydrate = false;
-    bool brackets = false;
+    bool paired = true;
 };
 
-Survey survey(QStringView text)
+Survey survey(QStringView text, BracketPairs &pairs)
 {
     Survey result;
-    for (QChar c : text) {
-        if (c.unicode() >= u'0' && c.unicode() <= u'z' && c.unicode() != u'[' && c.unicode() != u']')
+    BracketSweep sweep(pairs);
+    const QChar *chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= u'0' && c <= u'z' && c != u'[' && c != u']')
             continue; // letters and digits, the bulk of a formula
-        if (isRefused(c)) {
+        if (c == u'(' || c == u'[') {
+            sweep.opening(i);
+        } else if (c == u')') {
+            sweep.roundClosing(i);
+        } else if (c == u']') {
+            sweep.squareClosing(i);
+        } else if (isRefused(chars[i])) {
             result.refused = true;
             return result;
+        } else if (isHydrateMark(chars[i])) {
+            result.hydrate = true;
         }
-        result.hydrate = result.hydrate || isHydrateMark(c);
-        result.brackets = result.brackets || isOpening(c) || isClosing(c);
     }
+    result.paired = sweep.finish();
     return result;
 }
 
@@ -137,7 +149,7 @@ bool FormulaParser::parse(const QString &formula, FormulaCounts &result, Formula
 
 bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
 {
-    const Survey look = survey(formula);
+    const Survey look = survey(formula, m_pairs);
     if (look.refused) {
         if (m_findings)
             m_findings->refusedCharacters();
@@ -161,20 +173,28 @@ bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
             m_findings->tooLong(text.size());
         Checked::fail(Error::Code::Overflow);
     }
-    if (look.brackets || look.hydrate) {
-        if (!pairBrackets(text, m_pairs)) {
-            if (m_findings)
-                m_findings->unbalancedBracket(text, partnerlessBracket(text));
-            return false;
-        }
-    } else {
-        m_pairs.groups.clear();
-        m_pairs.closeOrder.clear();
+    // The rewrite adds brackets: its text is paired anew.
+    if (look.hydrate ? !pairBrackets(text, m_pairs) : !look.paired) {
+        if (m_findings)
+            m_findings->unbalancedBracket(text, partnerlessBracket(text));
+        return false;
     }
     readMultipliers(text);
     scanElements(text, result);
     return true;
 }
+
+namespace {
+
+// The number run at `run`, or 1 when none begins there (most symbols and groups have none).
+inline float amountAt(QStringView text, qsizetype run)
+{
+    if (run >= text.size() || !isNumberChar(text[run]))
+        return 1.0f;
+    return readNumberRun(text, run, 1.0f);
+}
+
+} // namespace
 
 void FormulaParser::readMultipliers(QStringView text)
 {
@@ -190,7 +210,7 @@ void FormulaParser::readMultipliers(QStringView text)
 float FormulaParser::readAmount(QStringView text, qsizetype begin, qsizetype run)
 {
     if (!m_findings)
-        return readNumberRun(text, run, 1.0f);
+        return amountAt(text, run);
     const float amount =
         reportedRead(m_findings, text, begin, run, [&] { return readNumberRun(text, run, 1.0f); });
     m_findings->readAmount(text, begin, run, numberRunEnd(text, run), amount);
@@ -213,7 +233,7 @@ void FormulaParser::clearCounts()
 }
 
 // The slot of the symbol text[begin, end), which starts with an ASCII capital.
-int FormulaParser::symbolSlot(QStringView text, qsizetype begin, qsizetype end) const
+inline int FormulaParser::symbolSlot(QStringView text, qsizetype begin, qsizetype end) const
 {
     if (end - begin == 1)
         return m_elements.slotOfAscii(text[begin].unicode(), 0);
@@ -244,7 +264,7 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
                 ++end;
             const int slot = symbolSlot(text, p, end);
             if (slot > 0 && !m_findings && m_multiplying.last() < 0) {
-                addAmount(slot, readNumberRun(text, end, 1.0f));
+                addAmount(slot, amountAt(text, end));
             } else if (slot > 0) {
                 float amount = readAmount(text, p, end);
                 // Innermost group first, each product rounded to single precision.
