@@ -130,7 +130,7 @@ void ConversionCheck::emptyFormula(const Side &side)
 void ConversionCheck::checkFormula(const Side &side)
 {
     const qsizetype offset = side.formulaPosition();
-    for (Finding f : m_solver.checkFormula(side.split.formula)) {
+    for (Finding f : m_solver.checkFormula(side.split.formula.toString())) {
         if (!f.wholeInput())
             f.position += offset;
         f.field = QLatin1String(side.field);

@@ -13,7 +13,7 @@ FormulaAndUnit splitAtSeparator(const QString &format, const QString &separator,
     const qsizetype first = format.indexOf(separator);
     if (first < 0)
         return {};
-    const QString formula = format.left(first);
+    const QStringView formula = QStringView(format).left(first);
     const qsizetype behindFirst = first + separator.size();
     const QStringView afterFirst = QStringView(format).mid(behindFirst);
     if (units.contains(afterFirst))
@@ -57,14 +57,14 @@ FormulaAndUnit splitBySuffix(const QString &format, MissingSuffix missing)
         unit = QStringView(format).right(3);
         rest = QStringView(format).chopped(3);
     } else if (missing == MissingSuffix::WholeText) {
-        return {trimBlanks(format).toString(), {}};
+        return {trimBlanks(format), {}};
     }
     rest = trimBlanks(rest);
 
     qsizetype end = 0;
     while (end < rest.size() && isFormulaRunChar(rest[end]) && !startsWithTot(rest, end))
         ++end;
-    return {(end == 0 ? rest : rest.left(end)).toString(), unit};
+    return {end == 0 ? rest : rest.left(end), unit};
 }
 
 } // namespace QelCnv

@@ -9,7 +9,7 @@ struct UnitTable;
 // A concentration format split into its formula and its unit text; the unit
 // refers into the format text (or a literal), so it lives as long as that.
 struct FormulaAndUnit {
-    QString formula;
+    QStringView formula; // both refer to the format text
     QStringView unit;
 };
 

@@ -70,7 +70,7 @@ qsizetype ParsedFormula::upperBound() const
     return elements.size() - 1;
 }
 
-void parseFormula(CompoundSolver &solver, const QString &formula, ParsedFormula &parsed)
+void parseFormula(CompoundSolver &solver, QStringView formula, ParsedFormula &parsed)
 {
     parsed.elements.clear();
     parsed.elementSlots.clear();

@@ -26,7 +26,7 @@ struct ParsedFormula {
 
 // Reads a formula into `parsed`, reusing its lists' storage; a refused
 // formula leaves the lists empty (not created).
-void parseFormula(CompoundSolver &solver, const QString &formula, ParsedFormula &parsed);
+void parseFormula(CompoundSolver &solver, QStringView formula, ParsedFormula &parsed);
 
 // Working lists of one conversion, kept between calls for their storage.
 struct FormulaPair {

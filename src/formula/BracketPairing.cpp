@@ -65,6 +65,8 @@ bool BracketSweep::finish()
     const QList<qsizetype> &byRound = m_pairs.byRound;
     if (m_failed || byRound.size() + m_squareClosings != groups.size())
         return false;
+    if (groups.isEmpty())
+        return true; // resizing a list that never held anything would allocate
     QList<qsizetype> &closeOrder = m_pairs.closeOrder;
     if (m_squareClosings == 0) {
         // Copied entry by entry: a shared copy would cost both lists their storage on the next call.

@@ -58,7 +58,7 @@ private:
 } // namespace
 
 // The member is the value solution written into the caller's lists.
-void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
+void CompoundSolver::SolveCompound(QStringView Compound, QList<QString> &Elements, QList<qint16> &iElements,
                                    QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc,
                                    qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula)
 {
@@ -72,7 +72,7 @@ void CompoundSolver::SolveCompound(const QString &Compound, QList<QString> &Elem
     }
 }
 
-void CompoundSolver::solveInto(Solution &solution, const QString &formula, bool oxideBasis, Results results,
+void CompoundSolver::solveInto(Solution &solution, QStringView formula, bool oxideBasis, Results results,
                                float &molarMass, bool &error)
 {
     if (!oxideBasis) {
@@ -90,7 +90,7 @@ void CompoundSolver::solveInto(Solution &solution, const QString &formula, bool 
 
 // The element basis straight into the lists, without the composition value
 // between: the same figures, the same outputs at each way of failing.
-void CompoundSolver::solveElementBasis(FormulaCounts &counts, const QString &formula, Results results,
+void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formula, Results results,
                                        float &molarMass, bool &error)
 {
     try {
@@ -153,7 +153,7 @@ void CompoundSolver::writeElementReport(QStringView workingFormula, const Result
     m_report.setReportText(buildReport(workingFormula, entries, results.atomicPercent, results.weightPercent));
 }
 
-void CompoundSolver::solveValue(const QString &formula, Basis basis, FormulaFindings *findings, Solution &solution)
+void CompoundSolver::solveValue(QStringView formula, Basis basis, FormulaFindings *findings, Solution &solution)
 {
     solution.stage = Solution::Stage::Refused;
     solution.found = 0;

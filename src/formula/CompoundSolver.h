@@ -48,7 +48,7 @@ public:
     bool showOutput() const { return m_showOutput; }
     void setShowOutput(bool value) { m_showOutput = value; }
 
-    void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
+    void SolveCompound(QStringView Compound, QList<QString> &Elements, QList<qint16> &iElements,
                        QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
                        float &MolecularMass, bool &ErrorInFormula);
 
@@ -84,7 +84,7 @@ public:
     };
     // Solves a formula into `solution`, reusing its storage; findings, if
     // given, hear what the parser refused, skipped or read doubtfully.
-    void solveValue(const QString &formula, Basis basis, FormulaFindings *findings, Solution &solution);
+    void solveValue(QStringView formula, Basis basis, FormulaFindings *findings, Solution &solution);
 
 private:
     struct Results {
@@ -99,9 +99,9 @@ private:
         float atoms = 0;
     };
 
-    void solveInto(Solution &solution, const QString &formula, bool oxideBasis, Results results, float &molarMass,
+    void solveInto(Solution &solution, QStringView formula, bool oxideBasis, Results results, float &molarMass,
                    bool &error);
-    void solveElementBasis(FormulaCounts &counts, const QString &formula, Results results, float &molarMass,
+    void solveElementBasis(FormulaCounts &counts, QStringView formula, Results results, float &molarMass,
                            bool &error);
     void writeElementReport(QStringView workingFormula, const Results &results);
     static void recreateLists(Results results, qsizetype size, bool emptyTexts);

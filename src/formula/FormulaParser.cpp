@@ -140,14 +140,14 @@ thread_local quint64 t_parses = 0;
 
 quint64 FormulaParser::parsesOnThisThread() { return t_parses; }
 
-bool FormulaParser::parse(const QString &formula, FormulaCounts &result, FormulaFindings *findings)
+bool FormulaParser::parse(QStringView formula, FormulaCounts &result, FormulaFindings *findings)
 {
     ++t_parses;
     const FindingsForCall call(m_findings, findings);
     return parseText(formula, result);
 }
 
-bool FormulaParser::parseText(const QString &formula, FormulaCounts &result)
+bool FormulaParser::parseText(QStringView formula, FormulaCounts &result)
 {
     const Survey look = survey(formula, m_pairs);
     if (look.refused) {
@@ -198,7 +198,8 @@ inline float amountAt(QStringView text, qsizetype run)
 
 void FormulaParser::readMultipliers(QStringView text)
 {
-    m_multipliers.resize(m_pairs.groups.size());
+    if (m_multipliers.size() != m_pairs.groups.size()) // a list that never held anything would allocate
+        m_multipliers.resize(m_pairs.groups.size());
     for (qsizetype g = 0; g < m_pairs.groups.size(); ++g) {
         const qsizetype close = m_pairs.groups[g].close;
         m_multipliers[g] = readAmount(text, close, close + 1);

@@ -43,14 +43,14 @@ class FormulaParser {
 public:
     explicit FormulaParser(const ElementData &elements) : m_elements(elements) {}
 
-    bool parse(const QString &formula, FormulaCounts &result, FormulaFindings *findings = nullptr);
+    bool parse(QStringView formula, FormulaCounts &result, FormulaFindings *findings = nullptr);
 
     // How many formulas the parsers of the calling thread have read, for tests
     // that check how often an answer reads its formula.
     static quint64 parsesOnThisThread();
 
 private:
-    bool parseText(const QString &formula, FormulaCounts &result);
+    bool parseText(QStringView formula, FormulaCounts &result);
     void readMultipliers(QStringView text);
     void scanElements(QStringView text, FormulaCounts &result);
     float readAmount(QStringView text, qsizetype begin, qsizetype run);

@@ -8,7 +8,7 @@ namespace {
 
 using namespace FormulaChars;
 
-qsizetype skipBlanks(const QString &text, qsizetype i)
+qsizetype skipBlanks(QStringView text, qsizetype i)
 {
     while (i < text.size() && text[i] == QLatin1Char(' '))
         ++i;
@@ -18,7 +18,7 @@ qsizetype skipBlanks(const QString &text, qsizetype i)
 // The rewritten text, and where each of its characters came from when asked.
 class RewrittenText {
 public:
-    RewrittenText(const QString &formula, QString &text, QList<qsizetype> *origins)
+    RewrittenText(QStringView formula, QString &text, QList<qsizetype> *origins)
         : m_formula(formula)
         , m_origins(origins)
         , m_text(text)
@@ -50,13 +50,13 @@ public:
     }
 
 private:
-    const QString &m_formula;
+    QStringView m_formula;
     QList<qsizetype> *m_origins;
     QString &m_text;
 };
 
 // The water part goes in as it stands when it already is one bracket group.
-void appendWrapped(RewrittenText &out, const QString &formula, qsizetype from, qsizetype to, qsizetype mark)
+void appendWrapped(RewrittenText &out, QStringView formula, qsizetype from, qsizetype to, qsizetype mark)
 {
     const QStringView part = QStringView(formula).mid(from, to - from);
     const bool grouped = !part.isEmpty() && part.front() == QLatin1Char('(') && part.back() == QLatin1Char(')');
@@ -76,7 +76,7 @@ QString rewriteHydrates(const QString &formula, QList<qsizetype> *origins)
     return result;
 }
 
-void rewriteHydrates(const QString &formula, QString &result, QList<qsizetype> *origins)
+void rewriteHydrates(QStringView formula, QString &result, QList<qsizetype> *origins)
 {
     qsizetype mark = 0;
     while (mark < formula.size() && !isHydrateMark(formula[mark]))
@@ -87,7 +87,7 @@ void rewriteHydrates(const QString &formula, QString &result, QList<qsizetype> *
             for (qsizetype i = 0; i < formula.size(); ++i)
                 (*origins)[i] = i;
         }
-        result = formula;
+        result = formula.toString();
         return;
     }
 

@@ -13,6 +13,6 @@ namespace QelCnv {
 // index in `formula`; a bracket the rewrite adds takes the index of its mark.
 QString rewriteHydrates(const QString &formula, QList<qsizetype> *origins = nullptr);
 // As above, into `result`, whose storage is reused.
-void rewriteHydrates(const QString &formula, QString &result, QList<qsizetype> *origins = nullptr);
+void rewriteHydrates(QStringView formula, QString &result, QList<qsizetype> *origins = nullptr);
 
 } // namespace QelCnv
