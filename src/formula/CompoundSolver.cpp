@@ -111,15 +111,26 @@ void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formul
         recreateLists(results, found + 1, true);
         return;
     }
-    recreateLists(results, found + 1, false);
+    // Sized, not filled: every entry gets its value below, or its empty value on failure.
+    for (QList<float> *list : {&results.atoms, &results.atomicPercent, &results.weightPercent})
+        list->resize(found + 1);
+    results.elementSlots.resize(found + 1);
+    results.elements.resize(found + 1);
     molarMass = totals.molarMass;
-    QString *symbols = results.elements.data(); // the lists were just re-created: each detaches once here
+    QString *symbols = results.elements.data(); // each list detaches once here, not per entry
     qint16 *slotNumbers = results.elementSlots.data();
     float *atoms = results.atoms.data();
     float *weightPercents = results.weightPercent.data();
     float *atomicPercents = results.atomicPercent.data();
-    if (!symbols[0].isNull())
-        symbols[0] = QString();
+    const auto clearEntry = [&](qsizetype entry) {
+        if (!symbols[entry].isNull())
+            symbols[entry] = QString();
+        slotNumbers[entry] = 0;
+        atoms[entry] = 0;
+        weightPercents[entry] = 0;
+        atomicPercents[entry] = 0;
+    };
+    clearEntry(0);
     qsizetype k = 1;
     try {
         for (; k <= found; ++k) {
@@ -133,11 +144,9 @@ void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formul
             atoms[k] = count;
         }
     } catch (const Error &) {
-        // Entries from the failing one on keep no text, as the lists were re-created.
-        for (; k <= found; ++k) {
-            if (!symbols[k].isNull())
-                symbols[k] = QString();
-        }
+        // Entries from the failing one on are empty, as in re-created lists.
+        for (; k <= found; ++k)
+            clearEntry(k);
         return;
     }
     error = found == 0;

@@ -242,6 +242,28 @@ private slots:
         }
     }
 
+    // Factors worked out before a change of tables must not outlive it.
+    void tablesChangedBetweenCalls()
+    {
+        Comparison both;
+        const auto solveAll = [&] {
+            for (const QString &formula : kTypicalFormulas) {
+                const QString difference = both.solveDifference(formula, 1);
+                QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            }
+        };
+        solveAll();
+        both.useWeights("2021");
+        solveAll();
+        both.setOxide("Fe", "Fe3O4");
+        both.setOxide("S", "SO3");
+        solveAll();
+        both.useWeights("built-in");
+        solveAll();
+        both.setOxide("Fe", "Fe2O3");
+        solveAll();
+    }
+
     void convert_data() { addLocaleRows(); }
     void convert()
     {

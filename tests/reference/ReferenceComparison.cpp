@@ -11,8 +11,10 @@ namespace QelCnv::Reference {
 
 namespace {
 
+} // namespace
+
 // Lists as a caller may hand them in: outputs a failing call must keep.
-struct SolveAnswer {
+struct Comparison::SolveAnswer {
     QList<QString> elements{QStringLiteral("kept")};
     QList<qint16> slotNumbers{7};
     QList<float> atoms{-1.5f};
@@ -22,6 +24,8 @@ struct SolveAnswer {
     bool error = false;
     QString report;
 };
+
+namespace {
 
 QString floatBits(const QList<float> &values)
 {
@@ -54,15 +58,26 @@ QString differenceOf(const QString &question, const QStringList &differences)
 } // namespace
 
 Comparison::Comparison()
+    : m_reusedLists(std::make_unique<SolveAnswer>(), std::make_unique<SolveAnswer>())
 {
     m_engine.setShowOutput(true);
     m_reference.setShowOutput(true);
 }
 
+Comparison::~Comparison() = default;
+
 QString Comparison::solveDifference(const QString &formula, qint16 basis)
 {
+    // Once into the lists of the calls before, which both engines reuse, once into new ones.
+    const QString withReusedLists = solveDifference(formula, basis, *m_reusedLists.first, *m_reusedLists.second);
     SolveAnswer mine;
     SolveAnswer theirs;
+    const QString withNewLists = solveDifference(formula, basis, mine, theirs);
+    return withReusedLists.isEmpty() ? withNewLists : withReusedLists;
+}
+
+QString Comparison::solveDifference(const QString &formula, qint16 basis, SolveAnswer &mine, SolveAnswer &theirs)
+{
     m_engine.SolveCompound(formula, mine.elements, mine.slotNumbers, mine.atoms, mine.atomicPercent, mine.weightPercent,
                            basis, mine.molarMass, mine.error);
     m_reference.SolveCompound(formula, theirs.elements, theirs.slotNumbers, theirs.atoms, theirs.atomicPercent,

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <utility>
+
 namespace QelCnv::Reference {
 
 // The engine under test and the reference, asked the same questions. Both
@@ -29,9 +32,17 @@ public:
     void setOxide(const QString &symbol, const QString &oxide);
     void setSeparator(const QString &separator);
 
+    Comparison(const Comparison &) = delete;
+    Comparison &operator=(const Comparison &) = delete;
+    ~Comparison();
+
 private:
+    struct SolveAnswer;
+    QString solveDifference(const QString &formula, qint16 basis, SolveAnswer &mine, SolveAnswer &theirs);
+
     QelCnv::Engine m_engine;
     Engine m_reference;
+    std::pair<std::unique_ptr<SolveAnswer>, std::unique_ptr<SolveAnswer>> m_reusedLists;
 };
 
 } // namespace QelCnv::Reference
