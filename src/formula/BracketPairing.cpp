@@ -8,11 +8,18 @@ namespace QelCnv {
 
 namespace {
 
+qsizetype takeLast(PairingList<qsizetype> &list)
+{
+    const qsizetype last = list.last();
+    list.removeLast();
+    return last;
+}
+
 // Pairs every `closer` from the left with the nearest free opening before it.
 // Appends the paired group indices to `closed` in closing order. Answers the
 // position of the first closing bracket that finds no free opening, or -1.
-qsizetype pairClosings(QStringView text, QChar closer, QList<BracketGroup> &groups, QList<qsizetype> &freeOpenings,
-                       QList<qsizetype> &closed)
+qsizetype pairClosings(QStringView text, QChar closer, PairingList<BracketGroup> &groups,
+                       PairingList<qsizetype> &freeOpenings, PairingList<qsizetype> &closed)
 {
     freeOpenings.clear();
     closed.clear();
@@ -26,7 +33,7 @@ qsizetype pairClosings(QStringView text, QChar closer, QList<BracketGroup> &grou
         } else if (c == closer) {
             if (freeOpenings.isEmpty())
                 return i;
-            const qsizetype group = freeOpenings.takeLast();
+            const qsizetype group = takeLast(freeOpenings);
             groups[group].close = i;
             closed.append(group);
         }
@@ -54,29 +61,27 @@ void BracketSweep::roundClosing(qsizetype position)
         m_failed = true;
         return;
     }
-    const qsizetype group = m_pairs.freeOpenings.takeLast();
+    const qsizetype group = takeLast(m_pairs.freeOpenings);
     m_pairs.groups[group].close = position;
     m_pairs.byRound.append(group);
 }
 
 bool BracketSweep::finish()
 {
-    QList<BracketGroup> &groups = m_pairs.groups;
-    const QList<qsizetype> &byRound = m_pairs.byRound;
+    PairingList<BracketGroup> &groups = m_pairs.groups;
+    const PairingList<qsizetype> &byRound = m_pairs.byRound;
     if (m_failed || byRound.size() + m_squareClosings != groups.size())
         return false;
     if (groups.isEmpty())
-        return true; // resizing a list that never held anything would allocate
-    QList<qsizetype> &closeOrder = m_pairs.closeOrder;
+        return true;
+    PairingList<qsizetype> &closeOrder = m_pairs.closeOrder;
     if (m_squareClosings == 0) {
-        // Copied entry by entry: a shared copy would cost both lists their storage on the next call.
-        closeOrder.resize(byRound.size());
-        std::copy(byRound.cbegin(), byRound.cend(), closeOrder.begin());
+        closeOrder = byRound;
         return true;
     }
     // Every "]" pairs with the nearest opening before it that no ")" took.
-    QList<qsizetype> &freeOpenings = m_pairs.freeOpenings;
-    QList<qsizetype> &bySquare = m_pairs.bySquare;
+    PairingList<qsizetype> &freeOpenings = m_pairs.freeOpenings;
+    PairingList<qsizetype> &bySquare = m_pairs.bySquare;
     freeOpenings.clear();
     bySquare.clear();
     for (const qsizetype event : std::as_const(m_pairs.events)) {
@@ -87,7 +92,7 @@ bool BracketSweep::finish()
         }
         if (freeOpenings.isEmpty())
             return false;
-        const qsizetype group = freeOpenings.takeLast();
+        const qsizetype group = takeLast(freeOpenings);
         groups[group].close = -1 - event;
         bySquare.append(group);
     }
@@ -138,8 +143,10 @@ namespace QelCnv {
 
 void ActiveGroups::reset(qsizetype groupCount)
 {
-    m_previous.fill(-1, groupCount);
-    m_next.fill(kInactive, groupCount);
+    m_previous.resize(groupCount);
+    m_next.resize(groupCount);
+    std::fill(m_previous.begin(), m_previous.end(), -1);
+    std::fill(m_next.begin(), m_next.end(), kInactive);
     m_last = -1;
 }
 

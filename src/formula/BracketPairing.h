@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace QelCnv {
 
@@ -11,14 +12,18 @@ struct BracketGroup {
     qsizetype close = -1;
 };
 
+// A working list of the pairing: held in place up to a few groups, as most formulas have.
+template <typename T>
+using PairingList = QVarLengthArray<T, 16>;
+
 // The groups of a formula, with working lists kept for reuse between calls.
 struct BracketPairs {
-    QList<BracketGroup> groups;     // one per opening bracket, in text order
-    QList<qsizetype> closeOrder;    // group indices ordered by closing position
-    QList<qsizetype> freeOpenings;  // working lists
-    QList<qsizetype> byRound;
-    QList<qsizetype> bySquare;
-    QList<qsizetype> events;        // openings (group index) and "]" (-1 - position), in text order
+    PairingList<BracketGroup> groups;  // one per opening bracket, in text order
+    PairingList<qsizetype> closeOrder; // group indices ordered by closing position
+    PairingList<qsizetype> freeOpenings; // working lists
+    PairingList<qsizetype> byRound;
+    PairingList<qsizetype> bySquare;
+    PairingList<qsizetype> events; // openings (group index) and "]" (-1 - position), in text order
 };
 
 /*!
@@ -91,8 +96,8 @@ public:
 
 private:
     static constexpr qsizetype kInactive = -2;
-    QList<qsizetype> m_previous;
-    QList<qsizetype> m_next; // kInactive when not in the list
+    PairingList<qsizetype> m_previous;
+    PairingList<qsizetype> m_next; // kInactive when not in the list
     qsizetype m_last = -1;
 };
 

@@ -198,8 +198,7 @@ inline float amountAt(QStringView text, qsizetype run)
 
 void FormulaParser::readMultipliers(QStringView text)
 {
-    if (m_multipliers.size() != m_pairs.groups.size()) // a list that never held anything would allocate
-        m_multipliers.resize(m_pairs.groups.size());
+    m_multipliers.resize(m_pairs.groups.size());
     for (qsizetype g = 0; g < m_pairs.groups.size(); ++g) {
         const qsizetype close = m_pairs.groups[g].close;
         m_multipliers[g] = readAmount(text, close, close + 1);

@@ -60,7 +60,7 @@ private:
 
     const ElementData &m_elements;
     BracketPairs m_pairs;
-    QList<float> m_multipliers;
+    QVarLengthArray<float, 16> m_multipliers;
     ActiveGroups m_multiplying; // covering groups whose multiplier is not 1
     std::array<float, 107> m_counts{};
     std::array<quint64, 2> m_touched{}; // slots whose count may be other than 0, one bit each
