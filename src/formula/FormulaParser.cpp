@@ -191,6 +191,10 @@ inline float amountAt(QStringView text, qsizetype run)
 {
     if (run >= text.size() || !isNumberChar(text[run]))
         return 1.0f;
+    // A single ASCII digit, the most common count, read on the spot.
+    const char16_t digit = text[run].unicode();
+    if (digit >= u'0' && digit <= u'9' && (run + 1 == text.size() || !isNumberChar(text[run + 1])))
+        return float(digit - u'0');
     return readNumberRun(text, run, 1.0f);
 }
 
