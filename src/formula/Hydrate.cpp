@@ -16,6 +16,8 @@ qsizetype skipBlanks(QStringView text, qsizetype i)
 }
 
 // The rewritten text, and where each of its characters came from when asked.
+// Characters are written in place into room for the longest rewrite; finish()
+// cuts the text to what was written.
 class RewrittenText {
 public:
     RewrittenText(QStringView formula, QString &text, QList<qsizetype> *origins)
@@ -23,8 +25,9 @@ public:
         , m_origins(origins)
         , m_text(text)
     {
-        m_text.truncate(0); // keeps the storage of an earlier rewrite
-        m_text.reserve(formula.size() + 8);
+        // Each mark adds at most one character, a bracket; room() makes sure.
+        m_text.resize(formula.size() * 2 + 2);
+        m_out = m_text.data();
         if (m_origins) {
             m_origins->clear();
             m_origins->reserve(formula.size() + 8);
@@ -34,7 +37,8 @@ public:
     // Characters of the formula from `from`, `count` of them.
     void copy(qsizetype from, qsizetype count)
     {
-        m_text += QStringView(m_formula).mid(from, count);
+        room(count);
+        m_out = std::copy(m_formula.data() + from, m_formula.data() + from + count, m_out);
         if (m_origins) {
             for (qsizetype i = 0; i < count; ++i)
                 m_origins->append(from + i);
@@ -44,15 +48,28 @@ public:
     // A character of the rewrite's own, standing for the mark at `mark`.
     void insert(QChar c, qsizetype mark)
     {
-        m_text += c;
+        room(1);
+        *m_out++ = c;
         if (m_origins)
             m_origins->append(mark);
     }
 
+    void finish() { m_text.truncate(m_out - m_text.constData()); }
+
 private:
+    void room(qsizetype count)
+    {
+        const qsizetype written = m_out - m_text.constData();
+        if (written + count > m_text.size()) {
+            m_text.resize(2 * (written + count));
+            m_out = m_text.data() + written;
+        }
+    }
+
     QStringView m_formula;
     QList<qsizetype> *m_origins;
     QString &m_text;
+    QChar *m_out;
 };
 
 // The water part goes in as it stands when it already is one bracket group.
@@ -114,6 +131,7 @@ void rewriteHydrates(QStringView formula, QString &result, QList<qsizetype> *ori
         out.copy(multiplierStart, multiplierEnd - multiplierStart);
         mark = partEnd;
     }
+    out.finish();
 }
 
 } // namespace QelCnv
