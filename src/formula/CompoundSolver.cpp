@@ -25,6 +25,17 @@ void recreate(QList<QString> &list, qsizetype size)
     }
 }
 
+// Gives a list `size` entries; a list without storage (a new one) gets it at
+// that size at once, without the growth a resize plans for.
+template <typename T>
+void sizeList(QList<T> &list, qsizetype size)
+{
+    if (list.capacity() == 0)
+        list = QList<T>(size);
+    else
+        list.resize(size);
+}
+
 // Assigns a shared text unless the entry holds that very text already.
 void assignShared(QString &entry, const QString &text)
 {
@@ -113,9 +124,9 @@ void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formul
     }
     // Sized, not filled: every entry gets its value below, or its empty value on failure.
     for (QList<float> *list : {&results.atoms, &results.atomicPercent, &results.weightPercent})
-        list->resize(found + 1);
-    results.elementSlots.resize(found + 1);
-    results.elements.resize(found + 1);
+        sizeList(*list, found + 1);
+    sizeList(results.elementSlots, found + 1);
+    sizeList(results.elements, found + 1);
     molarMass = totals.molarMass;
     QString *symbols = results.elements.data(); // each list detaches once here, not per entry
     qint16 *slotNumbers = results.elementSlots.data();
