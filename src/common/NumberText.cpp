@@ -74,7 +74,7 @@ Format::Format(QString decimalSeparator, char32_t zeroDigit, QString minusSign, 
 {
 }
 
-Format Format::regional() { return regionalFormat(); }
+const Format &Format::regional() { return regionalFormat(); }
 
 Format Format::of(const QLocale &locale)
 {

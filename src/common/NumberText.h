@@ -21,7 +21,9 @@ class Format {
 public:
     explicit Format(QString decimalSeparator, char32_t zeroDigit = U'0', QString minusSign = QStringLiteral("-"),
                     QString exponentMark = {});
-    static Format regional();
+    // The default locale's format; the same object until the default locale
+    // changes, so a caller holds it for one computation, not across them.
+    static const Format &regional();
     // The locale's symbols; the bidi marks in its minus sign are dropped.
     static Format of(const QLocale &locale);
 

@@ -44,7 +44,7 @@ void appendSection(QString &report, const NumberText::Format &format, QLatin1Str
 QString buildReport(QStringView workingFormula, const ReportEntries &entries, const QList<float> &atomicPercent,
                     const QList<float> &weightPercent)
 {
-    const NumberText::Format format = NumberText::Format::regional();
+    const NumberText::Format &format = NumberText::Format::regional();
     QString report;
     // Room for the headings and three lines per element of up to 16 characters each.
     report.reserve(workingFormula.size() + 64 + entries.size() * 60);
