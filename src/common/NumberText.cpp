@@ -248,8 +248,49 @@ bool Format::readExponentMark(QStringView text, qsizetype &i) const
     return true;
 }
 
+namespace {
+
+// A plain decimal: an optional "-", then at most 15 ASCII digits with at most
+// one separator and nothing else. Its digits as one integer over a power of
+// ten are two exact operands, whose one rounding is the nearest double, as
+// from_chars gives it; none for any other text.
+std::optional<double> plainDecimal(QStringView text, char16_t separator)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool separated = false;
+    for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c - u'0');
+            decimals += separated ? 1 : 0;
+        } else if (c == separator && !separated) {
+            separated = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    const double magnitude = double(digits) / kPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
 std::optional<double> Format::parse(QStringView text) const
 {
+    // Most amounts are plain decimals, read without building a text for from_chars.
+    if (m_separator.size() == 1) {
+        if (const std::optional<double> value = plainDecimal(text, m_separator[0].unicode()))
+            return value;
+    }
     if (std::any_of(text.begin(), text.end(), isBidiMark))
         return parseWithoutMarks(withoutBidiMarks(text));
     return parseWithoutMarks(text);

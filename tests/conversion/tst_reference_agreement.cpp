@@ -198,6 +198,15 @@ private slots:
                 QCOMPARE(std::bit_cast<quint64>(QelCnv::SignificantDigits::sevenDigitValue(value)),
                          std::bit_cast<quint64>(theirs.toDouble(text)));
         }
+        QRandomGenerator random(45);
+        for (int i = 0; i < 200000; ++i) {
+            QString text = randomCount(random).replace(QLatin1Char('.'), separator);
+            if (random.bounded(4) == 0)
+                text.prepend(QLatin1Char('-'));
+            const auto fast = readBits([&] { return mine.toDouble(text); });
+            const auto slow = readBits([&] { return theirs.toDouble(text); });
+            QVERIFY2(fast == slow, qPrintable(text));
+        }
         for (double value : testDoubles()) {
             if (!std::isfinite(value))
                 continue;
