@@ -14,6 +14,8 @@ UnitTable::UnitTable()
     UnitFactors[2] = QVariant::fromValue<qint16>(10000);
     UnitFactors[3] = QVariant::fromValue<qint32>(10000000);
     UnitFactors[4] = QVariant::fromValue<qint16>(10);
+    for (int k = 0; k < UnitFactors.size(); ++k)
+        m_factors[k] = UnitFactors[k].toDouble();
 }
 
 int UnitTable::find(QStringView unit) const

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+
 namespace QelCnv {
 
 /*!
@@ -17,7 +19,7 @@ struct UnitTable {
     // The first index whose name equals `unit` exactly; 1 (percent) when none does.
     // Example: "ppm" -> 2, "PPM" -> 1, "" -> 1.
     int indexOf(QStringView unit) const;
-    double factor(int index) const { return UnitFactors[index].toDouble(); }
+    double factor(int index) const { return m_factors[index]; }
     bool contains(QStringView unit) const;
 
     QList<QString> UnitNames;
@@ -25,6 +27,8 @@ struct UnitTable {
 
 private:
     int find(QStringView unit) const; // 0 when none
+
+    std::array<double, 5> m_factors{}; // UnitFactors as doubles, read without a variant per conversion
 };
 
 } // namespace QelCnv
