@@ -150,28 +150,4 @@ void ActiveGroups::reset(qsizetype groupCount)
     m_last = -1;
 }
 
-void ActiveGroups::add(qsizetype group)
-{
-    m_previous[group] = m_last;
-    m_next[group] = -1;
-    if (m_last >= 0)
-        m_next[m_last] = group;
-    m_last = group;
-}
-
-void ActiveGroups::remove(qsizetype group)
-{
-    const qsizetype after = m_next[group];
-    if (after == kInactive)
-        return;
-    const qsizetype before = m_previous[group];
-    if (before >= 0)
-        m_next[before] = after;
-    if (after >= 0)
-        m_previous[after] = before;
-    else
-        m_last = before;
-    m_next[group] = kInactive;
-}
-
 } // namespace QelCnv

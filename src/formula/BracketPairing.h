@@ -86,9 +86,29 @@ public:
     // No groups at all.
     void clear() { m_last = -1; }
     // `group` opens after every group added so far.
-    void add(qsizetype group);
+    void add(qsizetype group)
+    {
+        m_previous[group] = m_last;
+        m_next[group] = -1;
+        if (m_last >= 0)
+            m_next[m_last] = group;
+        m_last = group;
+    }
     // Does nothing for a group that is not active.
-    void remove(qsizetype group);
+    void remove(qsizetype group)
+    {
+        const qsizetype after = m_next[group];
+        if (after == kInactive)
+            return;
+        const qsizetype before = m_previous[group];
+        if (before >= 0)
+            m_next[before] = after;
+        if (after >= 0)
+            m_previous[after] = before;
+        else
+            m_last = before;
+        m_next[group] = kInactive;
+    }
     // The active group opened last, or -1.
     qsizetype last() const { return m_last; }
     // The active group opened before `group`, or -1.

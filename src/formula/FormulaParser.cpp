@@ -267,8 +267,12 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
             while (end < size && isLowerCase(chars[end]))
                 ++end;
             const int slot = symbolSlot(text, p, end);
-            if (slot > 0 && !m_findings && m_multiplying.last() < 0) {
-                addAmount(slot, amountAt(text, end));
+            if (slot > 0 && !m_findings) {
+                // Innermost group first, each product rounded to single precision.
+                float amount = amountAt(text, end);
+                for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
+                    amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
+                addAmount(slot, amount);
             } else if (slot > 0) {
                 float amount = readAmount(text, p, end);
                 // Innermost group first, each product rounded to single precision.
