@@ -83,7 +83,7 @@ void CompoundSolver::SolveCompound(QStringView Compound, QList<QString> &Element
     }
 }
 
-void CompoundSolver::solveInto(Solution &solution, QStringView formula, bool oxideBasis, Results results,
+void CompoundSolver::solveInto(Solution &solution, QStringView formula, bool oxideBasis, const Results &results,
                                float &molarMass, bool &error)
 {
     if (!oxideBasis) {
@@ -101,7 +101,7 @@ void CompoundSolver::solveInto(Solution &solution, QStringView formula, bool oxi
 
 // The element basis straight into the lists, without the composition value
 // between: the same figures, the same outputs at each way of failing.
-void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formula, Results results,
+void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formula, const Results &results,
                                        float &molarMass, bool &error)
 {
     try {
@@ -196,7 +196,7 @@ void CompoundSolver::solveValue(QStringView formula, Basis basis, FormulaFinding
     }
 }
 
-void CompoundSolver::writeLists(const Solution &solution, bool oxideBasis, Results results, float &molarMass,
+void CompoundSolver::writeLists(const Solution &solution, bool oxideBasis, const Results &results, float &molarMass,
                                 bool &error)
 {
     using Stage = Solution::Stage;
@@ -214,7 +214,7 @@ void CompoundSolver::writeLists(const Solution &solution, bool oxideBasis, Resul
         writeElementBasis(solution, results);
 }
 
-void CompoundSolver::writeElementBasis(const Solution &solution, Results results)
+void CompoundSolver::writeElementBasis(const Solution &solution, const Results &results)
 {
     // The lists were just re-created: each detaches once here, not per entry.
     QString *symbols = results.elements.data();
@@ -236,7 +236,7 @@ void CompoundSolver::writeElementBasis(const Solution &solution, Results results
 
 // Oxygen drops out of the list; the entries behind it move up and the last one
 // stays empty. An element without an oxide keeps only its weight percentage.
-void CompoundSolver::writeOxideBasis(const Solution &solution, Results results)
+void CompoundSolver::writeOxideBasis(const Solution &solution, const Results &results)
 {
     qsizetype k = 0;
     for (qsizetype i = 0; i < solution.reached; ++i) {
@@ -255,7 +255,7 @@ void CompoundSolver::writeOxideBasis(const Solution &solution, Results results)
     }
 }
 
-void CompoundSolver::recreateLists(Results results, qsizetype size, bool emptyTexts)
+void CompoundSolver::recreateLists(const Results &results, qsizetype size, bool emptyTexts)
 {
     if (emptyTexts)
         recreate(results.elements, size);

@@ -99,15 +99,15 @@ private:
         float atoms = 0;
     };
 
-    void solveInto(Solution &solution, QStringView formula, bool oxideBasis, Results results, float &molarMass,
+    void solveInto(Solution &solution, QStringView formula, bool oxideBasis, const Results &results, float &molarMass,
                    bool &error);
-    void solveElementBasis(FormulaCounts &counts, QStringView formula, Results results, float &molarMass,
+    void solveElementBasis(FormulaCounts &counts, QStringView formula, const Results &results, float &molarMass,
                            bool &error);
     void writeElementReport(QStringView workingFormula, const Results &results);
-    static void recreateLists(Results results, qsizetype size, bool emptyTexts);
-    void writeLists(const Solution &solution, bool oxideBasis, Results results, float &molarMass, bool &error);
-    static void writeElementBasis(const Solution &solution, Results results);
-    static void writeOxideBasis(const Solution &solution, Results results);
+    static void recreateLists(const Results &results, qsizetype size, bool emptyTexts);
+    void writeLists(const Solution &solution, bool oxideBasis, const Results &results, float &molarMass, bool &error);
+    static void writeElementBasis(const Solution &solution, const Results &results);
+    static void writeOxideBasis(const Solution &solution, const Results &results);
     Totals sum(const FormulaCounts &composition) const;
     float weightPercent(int slot, float count, float molarMass) const;
     static float atomicPercent(float count, const Totals &totals);
