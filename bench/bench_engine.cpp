@@ -1,6 +1,8 @@
 // Speed of the engine's hot members: formula analysis, conversions, rounding.
 #include <QelCnv/Engine.h>
 
+#include "support/TypicalFormulas.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QLocale>
@@ -9,46 +11,11 @@ using QelCnv::Engine;
 
 namespace {
 
-const QStringList kTypicalFormulas = {
-    QStringLiteral("H2O"),        QStringLiteral("CaCO3"),          QStringLiteral("Ca(OH)2"),
-    QStringLiteral("CuSO4*5H2O"), QStringLiteral("K3[Fe(CN)6]"),     QStringLiteral("Fe0.95O"),
-    QStringLiteral("Al2(SO4)3"),  QStringLiteral("(NH4)2HPO4"),      QStringLiteral("MgCl2*6H2O"),
-    QStringLiteral("Ca5(PO4)3OH"),
-};
-
-struct Lists {
-    QList<QString> elements;
-    QList<qint16> slotNumbers;
-    QList<float> atoms, atomicPercent, weightPercent;
-    float molarMass = 0;
-    bool error = false;
-
-    void solve(Engine &engine, const QString &formula, qint16 basis)
-    {
-        engine.SolveCompound(formula, elements, slotNumbers, atoms, atomicPercent, weightPercent, basis, molarMass,
-                             error);
-    }
-};
-
-// Analyses the typical formulas in turn. With `freshLists` every call gets new
-// lists; otherwise the caller passes the same lists again and their storage is reused.
+// The engine's SolveCompound on the typical formulas in turn.
 void solveTypicalFormulas(benchmark::State &state, qint16 basis, bool freshLists)
 {
     Engine engine;
-    Lists reused;
-    qsizetype i = 0;
-    for (auto _ : state) {
-        if (freshLists) {
-            Lists fresh;
-            fresh.solve(engine, kTypicalFormulas[i], basis);
-            benchmark::DoNotOptimize(fresh.molarMass);
-        } else {
-            reused.solve(engine, kTypicalFormulas[i], basis);
-            benchmark::DoNotOptimize(reused.molarMass);
-        }
-        i = i + 1 == kTypicalFormulas.size() ? 0 : i + 1;
-    }
-    state.SetItemsProcessed(state.iterations());
+    solveInTurn(state, engine, basis, freshLists);
 }
 
 void BM_SolveCompound(benchmark::State &state) { solveTypicalFormulas(state, 0, false); }
@@ -83,7 +50,7 @@ void BM_SolveCompoundReport(benchmark::State &state)
 {
     Engine engine;
     engine.setShowOutput(true);
-    Lists lists;
+    SolveLists lists;
     for (auto _ : state)
         lists.solve(engine, QStringLiteral("CuSO4*5H2O"), 0);
     state.SetItemsProcessed(state.iterations());
@@ -94,7 +61,7 @@ BENCHMARK(BM_SolveCompoundReport);
 void BM_SolveCompoundLength(benchmark::State &state)
 {
     Engine engine;
-    Lists lists;
+    SolveLists lists;
     // Whole repetitions of grouped formulas, padded with blanks to the exact length.
     const QString unit = QStringLiteral("K3[Fe(CN)6]Ca(OH)2 ");
     QString formula;
