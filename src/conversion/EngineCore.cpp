@@ -29,14 +29,6 @@ void EngineCore::SolveComplex(const QString &ComplexCompound, qint16 &NumberOfCo
 
 bool EngineCore::IsCompound(const QString &Compound) { return isCompound(m_elements, Compound); }
 
-void EngineCore::SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
-                           QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
-                           float &MolecularMass, bool &ErrorInFormula)
-{
-    m_solver.SolveCompound(Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass,
-                           ErrorInFormula);
-}
-
 void EngineCore::Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
                      QString &OutputValue, qint16 &Digits)
 {

@@ -50,7 +50,11 @@ public:
     bool IsCompound(const QString &Compound);
     void SolveCompound(const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements,
                        QList<float> &sNoOfAtoms, QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx,
-                       float &MolecularMass, bool &ErrorInFormula);
+                       float &MolecularMass, bool &ErrorInFormula)
+    {
+        m_solver.SolveCompound(Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass,
+                               ErrorInFormula);
+    }
     void Convert(const QString &InputElement, const QString &InputValue, const QString &OutputElement,
                  QString &OutputValue, qint16 &Digits);
     void Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,

@@ -74,7 +74,9 @@ void CompoundSolver::SolveCompound(QStringView Compound, QList<QString> &Element
                                    qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula)
 {
     const Results results{Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc};
-    if (m_depth < int(m_solutions.size())) {
+    if (WtAsOx != 1 && m_depth < int(m_solutions.size())) {
+        solveElementBasis(m_solutions[m_depth].counts, Compound, results, MolecularMass, ErrorInFormula);
+    } else if (m_depth < int(m_solutions.size())) {
         solveInto(m_solutions[m_depth], Compound, WtAsOx == 1, results, MolecularMass, ErrorInFormula);
     } else {
         // Deeper than the oxide basis ever calls, a solution of the call's own serves.
