@@ -27,8 +27,9 @@ QString withoutBidiMarks(QStringView text)
 // The default locale's format, looked up again only when the default changes.
 const Format &regionalFormat()
 {
-    thread_local QLocale cachedLocale(QLocale::c());
-    thread_local Format cachedFormat = Format::of(cachedLocale);
+    // Initial-exec: read beside the thread register, not through the dynamic loader.
+    __attribute__((tls_model("initial-exec"))) thread_local QLocale cachedLocale(QLocale::c());
+    __attribute__((tls_model("initial-exec"))) thread_local Format cachedFormat = Format::of(cachedLocale);
     const QLocale current;
     if (current != cachedLocale) {
         cachedLocale = current;

@@ -10,6 +10,7 @@
 #include <QelCnv/Engine.h>
 
 #include <QHash>
+#include <QThread>
 
 class QPushButton;
 class QWidget;
@@ -31,6 +32,10 @@ public:
 
     Engine &engine() { return m_engine; }
     const Engine &engine() const { return m_engine; }
+
+    // Whether the caller runs on the thread that made the form, the GUI
+    // thread, which a widget never leaves; read from the thread register.
+    bool onOwnThread() const { return QThread::currentThreadId() == m_ownThread; }
     const FormWidgets &widgets() const { return m_widgets; }
 
     qint16 mode() const { return m_mode; }
@@ -71,6 +76,7 @@ private:
     const FormWidgets m_widgets;
     QHash<QWidget *, TwipRect> m_places;
     TextBoxReport m_report;
+    Qt::HANDLE m_ownThread = QThread::currentThreadId();
     Engine m_engine;
     ConverterPanel m_converterPanel;
     TextPanel m_textPanel;

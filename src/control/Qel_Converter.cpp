@@ -169,7 +169,7 @@ QList<Finding> Qel_Converter::CheckConversion(const QString &inputFormat, const 
 
 void Qel_Converter::requireOwnThread(const char *member) const
 {
-    if (QThread::currentThread() != thread()) {
+    if (!m_form->onOwnThread()) {
         throw Error(Error::Code::WrongThread,
                     QStringLiteral("QelCnv::Qel_Converter::%1 called from a thread other than the GUI thread; "
                                    "the control is GUI-thread only")

@@ -134,7 +134,9 @@ private:
 
 namespace {
 
-thread_local quint64 t_parses = 0;
+// Initial-exec: a load beside the thread register, where the shared library
+// would otherwise call into the dynamic loader on every parse.
+__attribute__((tls_model("initial-exec"))) thread_local quint64 t_parses = 0;
 
 } // namespace
 
