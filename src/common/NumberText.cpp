@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "Checked.h"
+#include "PowersOfTen.h"
 #include "SignificantDigits.h"
 
 #include <QLocale>
@@ -257,8 +258,6 @@ namespace {
 // from_chars gives it; none for any other text.
 std::optional<double> plainDecimal(QStringView text, char16_t separator)
 {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
     qint64 digits = 0;
     int count = 0;
@@ -279,7 +278,7 @@ std::optional<double> plainDecimal(QStringView text, char16_t separator)
     }
     if (count == 0)
         return std::nullopt;
-    const double magnitude = double(digits) / kPowersOfTen[decimals];
+    const double magnitude = double(digits) / kExactPowersOfTen[decimals];
     return negative ? -magnitude : magnitude;
 }
 

@@ -1,19 +1,13 @@
 #include "SignificantDigits.h"
 
-#include "Checked.h"
 #include "NumberText.h"
 
-#include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cmath>
 
 namespace QelCnv::SignificantDigits {
 
 namespace {
-
-// Powers of ten that doubles hold exactly.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 
 // Texts written and read with "." whatever the locale: only their values matter here.
 const NumberText::Format &pointFormat()
@@ -33,8 +27,8 @@ double sevenDigitValue(float value)
         return pointFormat().toDouble(pointFormat().fromSingle(value));
     // Both operands are exact, so the one rounding is the reading's own.
     const int scale = seven->exponent - 6;
-    const double magnitude = scale >= 0 ? double(seven->digits) * kPowersOfTen[scale]
-                                        : double(seven->digits) / kPowersOfTen[-scale];
+    const double magnitude = scale >= 0 ? double(seven->digits) * kExactPowersOfTen[scale]
+                                        : double(seven->digits) / kExactPowersOfTen[-scale];
     return value < 0 ? -magnitude : magnitude;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PowersOfTen.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -23,7 +25,6 @@ struct Seven {
 // in double arithmetic; none outside that range (and for NaN).
 inline std::optional<Seven> sevenOf(float magnitude)
 {
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
     const double x = magnitude;
     if (!(x >= 1e-6 && x < 1e7))
         return std::nullopt;
@@ -32,11 +33,11 @@ inline std::optional<Seven> sevenOf(float magnitude)
     // floor(log10(2^e)) is the power of ten of x or one below it; x is a normal single here.
     const int binaryExponent = int((std::bit_cast<quint32>(magnitude) >> 23) & 0xff) - 127;
     int n = std::clamp(6 - ((binaryExponent * 1233) >> 12), 0, 12);
-    double scaled = x * kPowersOfTen[n];
+    double scaled = x * kExactPowersOfTen[n];
     while (scaled < 1e6 && n < 12)
-        scaled = x * kPowersOfTen[++n];
+        scaled = x * kExactPowersOfTen[++n];
     while (scaled >= 1e7 && n > 0)
-        scaled = x * kPowersOfTen[--n];
+        scaled = x * kExactPowersOfTen[--n];
     if (scaled < 1e6 || scaled >= 1e7)
         return std::nullopt;
     // Halves to even, as printf rounds: adding 2^52 leaves no fraction bits,

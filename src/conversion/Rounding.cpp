@@ -3,6 +3,7 @@
 #include "../common/Checked.h"
 
 #include "../common/NumberText.h"
+#include "../common/PowersOfTen.h"
 #include "../common/SignificantDigits.h"
 
 #include <QelCnv/Constants.h>
@@ -46,13 +47,11 @@ float toSingle(const QVariant &value, const NumberText::Format &format)
 
 namespace {
 
-// 10^desim as std::pow gives it; the powers a double holds exactly from a table.
+// 10^desim as std::pow gives it; the powers a double holds exactly from the table.
 double powerOfTen(qint16 desim)
 {
-    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (desim >= 0 && desim <= 22)
-        return kExact[desim];
+    if (desim >= 0 && desim <= kLargestExactPowerOfTen)
+        return kExactPowersOfTen[desim];
     return std::pow(10.0, double(desim));
 }
 

@@ -13,11 +13,10 @@ QString permanentText(QStringView text)
     // Never destroyed: the texts handed out point into its keys.
     static auto *const stored = new QHash<QString, QString>;
     const QMutexLocker lock(&mutex);
-    auto entry = stored->constFind(text.toString());
-    if (entry == stored->cend()) {
-        const QString key = text.toString();
+    const QString key = text.toString();
+    auto entry = stored->constFind(key);
+    if (entry == stored->cend())
         entry = stored->insert(key, QString::fromRawData(key.constData(), key.size()));
-    }
     return entry.value();
 }
 

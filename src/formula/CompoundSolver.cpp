@@ -74,15 +74,13 @@ void CompoundSolver::SolveCompound(QStringView Compound, QList<QString> &Element
                                    qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula)
 {
     const Results results{Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc};
-    if (WtAsOx != 1 && m_depth < int(m_solutions.size())) {
-        solveElementBasis(m_solutions[m_depth].counts, Compound, results, MolecularMass, ErrorInFormula);
-    } else if (m_depth < int(m_solutions.size())) {
+    if (m_depth < int(m_solutions.size())) {
         solveInto(m_solutions[m_depth], Compound, WtAsOx == 1, results, MolecularMass, ErrorInFormula);
-    } else {
-        // Deeper than the oxide basis ever calls, a solution of the call's own serves.
-        Solution spare;
-        solveInto(spare, Compound, WtAsOx == 1, results, MolecularMass, ErrorInFormula);
+        return;
     }
+    // Deeper than the oxide basis ever calls, a solution of the call's own serves.
+    Solution spare;
+    solveInto(spare, Compound, WtAsOx == 1, results, MolecularMass, ErrorInFormula);
 }
 
 void CompoundSolver::solveInto(Solution &solution, QStringView formula, bool oxideBasis, const Results &results,
@@ -94,11 +92,11 @@ void CompoundSolver::solveInto(Solution &solution, QStringView formula, bool oxi
     }
     {
         const SolutionLevel level(m_depth);
-        solveValue(formula, oxideBasis ? Basis::Oxide : Basis::Element, nullptr, solution);
+        solveValue(formula, Basis::Oxide, nullptr, solution);
     }
-    writeLists(solution, oxideBasis, results, molarMass, error);
+    writeOxideLists(solution, results, molarMass, error);
     if (solution.stage == Solution::Stage::Solved && m_showOutput)
-        writeReport(solution, results, oxideBasis);
+        writeOxideReport(solution, results);
 }
 
 // The element basis straight into the lists, without the composition value
@@ -121,7 +119,7 @@ void CompoundSolver::solveElementBasis(FormulaCounts &counts, QStringView formul
     try {
         totals = sum(counts);
     } catch (const Error &) {
-        recreateLists(results, found + 1, true);
+        recreateLists(results, found + 1);
         return;
     }
     // Sized, not filled: every entry gets its value below, or its empty value on failure.
@@ -198,42 +196,19 @@ void CompoundSolver::solveValue(QStringView formula, Basis basis, FormulaFinding
     }
 }
 
-void CompoundSolver::writeLists(const Solution &solution, bool oxideBasis, const Results &results, float &molarMass,
-                                bool &error)
+// The oxide basis's lists from its solution, as far as the solving got.
+void CompoundSolver::writeOxideLists(const Solution &solution, const Results &results, float &molarMass, bool &error)
 {
     using Stage = Solution::Stage;
     error = solution.stage != Stage::Solved || solution.found == 0;
     if (solution.stage == Stage::Refused || solution.stage == Stage::Failed)
         return; // the caller's lists and molar mass stay as they were
     // The lists are re-created before the sums are formed, so a failing sum leaves them empty.
-    recreateLists(results, solution.found + 1, oxideBasis || solution.stage != Stage::Solved);
+    recreateLists(results, solution.found + 1);
     if (solution.stage == Stage::SumsFailed)
         return;
     molarMass = solution.composition.molarMass;
-    if (oxideBasis)
-        writeOxideBasis(solution, results);
-    else
-        writeElementBasis(solution, results);
-}
-
-void CompoundSolver::writeElementBasis(const Solution &solution, const Results &results)
-{
-    // The lists were just re-created: each detaches once here, not per entry.
-    QString *symbols = results.elements.data();
-    qint16 *slotNumbers = results.elementSlots.data();
-    float *atoms = results.atoms.data();
-    float *weightPercent = results.weightPercent.data();
-    float *atomicPercent = results.atomicPercent.data();
-    if (!symbols[0].isNull())
-        symbols[0] = QString();
-    const Composition::Element *element = solution.composition.elements.constData();
-    for (qsizetype k = 1; k <= solution.reached; ++k, ++element) {
-        assignShared(symbols[k], element->symbol);
-        slotNumbers[k] = element->atomicNumber;
-        atoms[k] = element->atoms;
-        weightPercent[k] = element->weightPercent;
-        atomicPercent[k] = element->atomicPercent;
-    }
+    writeOxideBasis(solution, results);
 }
 
 // Oxygen drops out of the list; the entries behind it move up and the last one
@@ -257,12 +232,9 @@ void CompoundSolver::writeOxideBasis(const Solution &solution, const Results &re
     }
 }
 
-void CompoundSolver::recreateLists(const Results &results, qsizetype size, bool emptyTexts)
+void CompoundSolver::recreateLists(const Results &results, qsizetype size)
 {
-    if (emptyTexts)
-        recreate(results.elements, size);
-    else
-        results.elements.resize(size);
+    recreate(results.elements, size);
     recreate(results.elementSlots, size);
     recreate(results.atoms, size);
     recreate(results.atomicPercent, size);
@@ -292,12 +264,13 @@ float CompoundSolver::atomicPercent(float count, const Totals &totals)
     return Checked::toSingle(Checked::divide(double(count) * 100.0, totals.atoms));
 }
 
-void CompoundSolver::writeReport(const Solution &solution, const Results &results, bool oxideBasis)
+// The report of the oxide basis lists every element but oxygen, with its own atom count.
+void CompoundSolver::writeOxideReport(const Solution &solution, const Results &results)
 {
     ReportEntries entries;
     for (qsizetype i = 0; i < solution.reached; ++i) {
         const Composition::Element &element = solution.composition.elements[i];
-        if (oxideBasis && element.atomicNumber == ElementData::kOxygen)
+        if (element.atomicNumber == ElementData::kOxygen)
             continue;
         entries.append({element.symbol, element.atoms});
     }

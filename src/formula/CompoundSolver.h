@@ -104,9 +104,8 @@ private:
     void solveElementBasis(FormulaCounts &counts, QStringView formula, const Results &results, float &molarMass,
                            bool &error);
     void writeElementReport(QStringView workingFormula, const Results &results);
-    static void recreateLists(const Results &results, qsizetype size, bool emptyTexts);
-    void writeLists(const Solution &solution, bool oxideBasis, const Results &results, float &molarMass, bool &error);
-    static void writeElementBasis(const Solution &solution, const Results &results);
+    static void recreateLists(const Results &results, qsizetype size);
+    void writeOxideLists(const Solution &solution, const Results &results, float &molarMass, bool &error);
     static void writeOxideBasis(const Solution &solution, const Results &results);
     Totals sum(const FormulaCounts &composition) const;
     float weightPercent(int slot, float count, float molarMass) const;
@@ -120,7 +119,7 @@ private:
     };
     std::optional<Oxide> oxideOf(int slot, float count, float elementPercent);
     void fillComposition(const FormulaCounts &counts, Basis basis, Solution &solution);
-    void writeReport(const Solution &solution, const Results &results, bool oxideBasis);
+    void writeOxideReport(const Solution &solution, const Results &results);
 
     const ElementData &m_elements;
     ReportSink &m_report;

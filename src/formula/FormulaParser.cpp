@@ -6,6 +6,7 @@
 
 #include "../common/Checked.h"
 #include "../common/NumberText.h"
+#include "../common/PowersOfTen.h"
 #include "../elements/ElementData.h"
 
 #include <QelCnv/Constants.h>
@@ -84,12 +85,10 @@ float readNumberRun(QStringView text, qsizetype position, float none)
         return none;
     // Up to 15 digits and one point: an exact integer over an exact power of
     // ten, whose one rounding is the nearest double, as reading the text gives.
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6, 1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (points == 0 && digitCount <= 15)
         return float(digits);
     if (points == 1 && digitCount >= 1 && digitCount <= 15)
-        return Checked::toSingle(double(digits) / kPowersOfTen[decimals]);
+        return Checked::toSingle(double(digits) / kExactPowersOfTen[decimals]);
     QString run(end - position, Qt::Uninitialized);
     for (qsizetype i = position; i < end; ++i)
         run[i - position] = text[i] == QLatin1Char('.') ? QLatin1Char('.') : QChar(u'0' + digitValue(text[i]));
@@ -230,6 +229,15 @@ void FormulaParser::addAmount(int slot, float amount)
     count = Checked::toSingle(double(count) + double(amount));
 }
 
+// An amount times the multipliers of the groups around it, innermost first,
+// each product rounded to single precision.
+float FormulaParser::multiplied(float amount) const
+{
+    for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
+        amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
+    return amount;
+}
+
 void FormulaParser::clearCounts()
 {
     for (quint64 &word : m_touched) {
@@ -270,19 +278,13 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
                 ++end;
             const int slot = symbolSlot(text, p, end);
             if (slot > 0 && !m_findings) {
-                // Innermost group first, each product rounded to single precision.
-                float amount = amountAt(text, end);
-                for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
-                    amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
-                addAmount(slot, amount);
+                addAmount(slot, multiplied(amountAt(text, end)));
             } else if (slot > 0) {
-                float amount = readAmount(text, p, end);
-                // Innermost group first, each product rounded to single precision.
+                const float amount = readAmount(text, p, end);
                 reportedRead(m_findings, text, p, end, [&] {
-                    for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
-                        amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
-                    addAmount(slot, amount);
-                    return amount;
+                    const float total = multiplied(amount);
+                    addAmount(slot, total);
+                    return total;
                 });
             } else if (m_findings) {
                 m_findings->unknownSymbol(p, numberRunEnd(text, end));

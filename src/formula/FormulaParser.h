@@ -54,6 +54,7 @@ private:
     void readMultipliers(QStringView text);
     void scanElements(QStringView text, FormulaCounts &result);
     float readAmount(QStringView text, qsizetype begin, qsizetype run);
+    float multiplied(float amount) const;
     void addAmount(int slot, float amount);
     int symbolSlot(QStringView text, qsizetype begin, qsizetype end) const;
     void clearCounts();

@@ -2,6 +2,8 @@
 
 #include "FormulaChars.h"
 
+#include "../common/TextWriter.h"
+
 namespace QelCnv {
 
 namespace {
@@ -16,18 +18,14 @@ qsizetype skipBlanks(QStringView text, qsizetype i)
 }
 
 // The rewritten text, and where each of its characters came from when asked.
-// Characters are written in place into room for the longest rewrite; finish()
-// cuts the text to what was written.
 class RewrittenText {
 public:
+    // Each mark adds at most one character, a bracket: room for twice the formula is plenty.
     RewrittenText(QStringView formula, QString &text, QList<qsizetype> *origins)
         : m_formula(formula)
         , m_origins(origins)
-        , m_text(text)
+        , m_text(text, formula.size() * 2 + 2)
     {
-        // Each mark adds at most one character, a bracket; room() makes sure.
-        m_text.resize(formula.size() * 2 + 2);
-        m_out = m_text.data();
         if (m_origins) {
             m_origins->clear();
             m_origins->reserve(formula.size() + 8);
@@ -37,8 +35,7 @@ public:
     // Characters of the formula from `from`, `count` of them.
     void copy(qsizetype from, qsizetype count)
     {
-        room(count);
-        m_out = std::copy(m_formula.data() + from, m_formula.data() + from + count, m_out);
+        m_text.text(m_formula.mid(from, count));
         if (m_origins) {
             for (qsizetype i = 0; i < count; ++i)
                 m_origins->append(from + i);
@@ -48,28 +45,17 @@ public:
     // A character of the rewrite's own, standing for the mark at `mark`.
     void insert(QChar c, qsizetype mark)
     {
-        room(1);
-        *m_out++ = c;
+        m_text.character(c);
         if (m_origins)
             m_origins->append(mark);
     }
 
-    void finish() { m_text.truncate(m_out - m_text.constData()); }
+    void finish() { m_text.finish(); }
 
 private:
-    void room(qsizetype count)
-    {
-        const qsizetype written = m_out - m_text.constData();
-        if (written + count > m_text.size()) {
-            m_text.resize(2 * (written + count));
-            m_out = m_text.data() + written;
-        }
-    }
-
     QStringView m_formula;
     QList<qsizetype> *m_origins;
-    QString &m_text;
-    QChar *m_out;
+    TextWriter m_text;
 };
 
 // The water part goes in as it stands when it already is one bracket group.
