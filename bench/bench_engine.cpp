@@ -57,23 +57,42 @@ void BM_SolveCompoundReport(benchmark::State &state)
 }
 BENCHMARK(BM_SolveCompoundReport);
 
+// Whole repetitions of `unit`, padded with blanks to exactly `length` characters.
+QString repeatedTo(const QString &unit, qsizetype length)
+{
+    return unit.repeated(length / unit.size()).leftJustified(length, QLatin1Char(' '));
+}
+
 // Time against formula length, up to the longest formula the parser reads.
 void BM_SolveCompoundLength(benchmark::State &state)
 {
     Engine engine;
     SolveLists lists;
-    // Whole repetitions of grouped formulas, padded with blanks to the exact length.
-    const QString unit = QStringLiteral("K3[Fe(CN)6]Ca(OH)2 ");
-    QString formula;
-    while (formula.size() + unit.size() <= state.range(0))
-        formula += unit;
-    formula = formula.leftJustified(state.range(0), QLatin1Char(' '));
+    const QString formula = repeatedTo(QStringLiteral("K3[Fe(CN)6]Ca(OH)2 "), state.range(0));
     for (auto _ : state)
         lists.solve(engine, formula, 0);
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_SolveCompoundLength)->RangeMultiplier(4)->Range(16, 32767)->Complexity(benchmark::oN);
+
+// CheckFormula against length: grouped formulas without findings, and a
+// hydrate with a doubtful point and an unknown symbol in every repetition.
+void checkFormulaLength(benchmark::State &state, const QString &unit)
+{
+    Engine engine;
+    const QString formula = repeatedTo(unit, state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.CheckFormula(formula));
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+
+void BM_CheckFormulaLength(benchmark::State &state) { checkFormulaLength(state, QStringLiteral("Fe2(SO4)3 ")); }
+BENCHMARK(BM_CheckFormulaLength)->RangeMultiplier(8)->Range(16, 32767)->Complexity(benchmark::oN);
+
+void BM_CheckFormulaFindingsLength(benchmark::State &state) { checkFormulaLength(state, QStringLiteral("xY2.5H2O ")); }
+BENCHMARK(BM_CheckFormulaFindingsLength)->RangeMultiplier(8)->Range(16, 32767)->Complexity(benchmark::oN);
 
 void BM_Convert2(benchmark::State &state)
 {

@@ -27,12 +27,13 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 # Inputs up to 4 KiB (the settings line repeats texts beyond 32767 characters);
 # a unit slower than 2 s is a timeout: every call must stay linear in its input.
+# Each target alone writes its corpus folder, so it is not read again while running.
 run_target() {
   local target=$1
   mkdir -p "$build/corpus/$target"
   rm -f "$build/logs/$target.cpu"
   /usr/bin/time -f 'cpu_seconds: %U %S' -a -o "$build/logs/$target.cpu" \
-    "$build/$target" -max_total_time="$seconds" -timeout=2 -report_slow_units=1 -max_len=4096 \
+    "$build/$target" -max_total_time="$seconds" -timeout=2 -report_slow_units=1 -max_len=4096 -reload=0 \
     -dict=fuzz/qelcnv.dict -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
     "$build/corpus/$target" "fuzz/corpus/$target" >"$build/logs/$target.log" 2>&1
 }

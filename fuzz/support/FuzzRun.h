@@ -15,7 +15,7 @@ class Engine;
 // same input is always long or never) without setting the pace of every run.
 constexpr qsizetype kMaxRepeatedLength = 40000;
 constexpr qsizetype kShortTextLength = 512;
-constexpr uint32_t kLongTextSample = 8;
+constexpr uint32_t kLongTextSample = 32;
 constexpr uint32_t kLongTextSalt = 0x4c6f6e67;
 // Checks that call a member again only to see the same answer (the same text
 // once more, under the other locale, behind a group) run for texts up to the

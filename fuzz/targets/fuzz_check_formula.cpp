@@ -12,6 +12,11 @@ namespace {
 
 using QelCnv::Finding;
 
+// Checking the same formula a second time costs as much as the call under
+// test; one input in four is checked again (the same inputs on every run).
+constexpr uint32_t kRecheckSample = 4;
+constexpr uint32_t kRecheckSalt = 0x41676e21;
+
 bool isErrorCode(const QString &code)
 {
     static const QSet<QString> errors = {
@@ -63,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return f.isError() && f.code != QLatin1String("not-solved");
     });
     require(explained == solved.error, "an error is found exactly when the analysis fails", formula.left(200));
-    if (formula.size() <= kLongestRecheckedText)
+    if (formula.size() <= kLongestRecheckedText && input.inSample(kRecheckSample, kRecheckSalt))
         require(run.engine().CheckFormula(formula) == findings, "the same formula gives the same findings",
                 formula.left(80));
     run.finish();

@@ -49,4 +49,6 @@ public:
 
 } // namespace QelCnv
 
+// Its texts may be moved in memory as they are: lists of findings grow by reallocation.
+Q_DECLARE_TYPEINFO(QelCnv::Finding, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(QelCnv::Finding)

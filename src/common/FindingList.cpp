@@ -1,5 +1,7 @@
 #include "FindingList.h"
 
+#include "SortedRuns.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -22,20 +24,29 @@ int fieldRank(const QString &field)
 
 } // namespace
 
-QString quoted(QStringView text)
+Quote::Quote(QStringView text)
 {
-    QString result(QLatin1Char('"'));
     if (text.size() <= kQuotedMaximum) {
-        result += text;
-    } else {
-        const qsizetype half = kQuotedMaximum / 2;
-        result += text.left(half);
-        result += QChar(0x2026);
-        result += text.right(half);
+        head = text;
+        return;
     }
-    result += QLatin1Char('"');
-    return result;
+    const qsizetype half = kQuotedMaximum / 2;
+    head = text.left(half);
+    tail = text.right(half);
 }
+
+void Message::write(QString &text, const Quote &part)
+{
+    text.append(QLatin1Char('"'));
+    text.append(part.head);
+    if (!part.tail.isNull()) {
+        text.append(QChar(0x2026));
+        text.append(part.tail);
+    }
+    text.append(QLatin1Char('"'));
+}
+
+QString quoted(QStringView text) { return message(Quote(text)); }
 
 void sortFindings(QList<Finding> &findings)
 {
@@ -44,9 +55,7 @@ void sortFindings(QList<Finding> &findings)
         return std::tuple(fieldRank(f.field), position, f.isError() ? 0 : 1);
     };
     const auto before = [&key](const Finding &a, const Finding &b) { return key(a) < key(b); };
-    // Most lists come in order already; sorting them anyway would move every finding.
-    if (!std::is_sorted(findings.cbegin(), findings.cend(), before))
-        std::stable_sort(findings.begin(), findings.end(), before);
+    sortRuns(findings.begin(), findings.end(), before);
 }
 
 bool hasError(const QList<Finding> &findings)

@@ -5,6 +5,7 @@
 
 #include "../common/FindingList.h"
 #include "../common/NumberText.h"
+#include "../common/SortedRuns.h"
 
 #include <QelCnv/Constants.h>
 #include <QelCnv/Error.h>
@@ -14,6 +15,7 @@
 namespace QelCnv {
 
 using namespace FormulaChars;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -53,9 +55,9 @@ FormulaFindings::Span FormulaFindings::original(qsizetype begin, qsizetype end) 
     return {first, last - first + 1};
 }
 
-void FormulaFindings::add(Finding::Severity severity, const char *code, Span span, const QString &message)
+void FormulaFindings::add(Finding::Severity severity, const QString &code, Span span, QString message)
 {
-    m_findings.append({severity, QLatin1String(code), span.position, span.length, message, QStringLiteral("formula")});
+    m_findings.append({severity, code, span.position, span.length, std::move(message), u"formula"_s});
 }
 
 void FormulaFindings::refusedCharacters()
@@ -63,9 +65,8 @@ void FormulaFindings::refusedCharacters()
     const auto sign = std::find_if(m_formula.cbegin(), m_formula.cend(), isRefusedSign);
     if (sign != m_formula.cend()) {
         const Span span{sign - m_formula.cbegin(), 1};
-        add(Finding::Severity::Error, "refused-character", span,
-            QStringLiteral("%1 is not allowed in a formula: charges and signed numbers cannot be analysed.")
-                .arg(quoted(typed(span))));
+        add(Finding::Severity::Error, u"refused-character"_s, span,
+            message(Quote(typed(span)), u" is not allowed in a formula: charges and signed numbers cannot be analysed."));
     }
     if (m_formula.contains(QLatin1Char(',')))
         addAlternativesOrRefusedComma();
@@ -82,7 +83,7 @@ void FormulaFindings::addAlternativesOrRefusedComma()
     if (alternatives && alternatives->count() > 1) {
         const BracketGroup group = alternatives->firstGroupWithAlternatives();
         const Span span{group.open, group.close - group.open + 1};
-        add(Finding::Severity::Error, "alternatives", span,
+        add(Finding::Severity::Error, u"alternatives"_s, span,
             QStringLiteral("%1 lists alternatives, so the formula stands for %2 compounds, such as %3 and %4; "
                            "analyse one of them.")
                 .arg(quoted(typed(span)))
@@ -93,13 +94,12 @@ void FormulaFindings::addAlternativesOrRefusedComma()
     const Span span{m_formula.indexOf(QLatin1Char(',')), 1};
     const QString decimalPoints = withDecimalPoints(m_formula);
     if (NumberText::decimalSeparator() == QLatin1String(",") && decimalPoints != m_formula) {
-        add(Finding::Severity::Error, "refused-character", span,
+        add(Finding::Severity::Error, u"refused-character"_s, span,
             QStringLiteral("\",\" is not allowed in a formula: counts take \".\" as their decimal point, as in %1.")
                 .arg(quoted(decimalPoints)));
         return;
     }
-    add(Finding::Severity::Error, "refused-character", span,
-        QStringLiteral("\",\" is not allowed in a formula."));
+    add(Finding::Severity::Error, u"refused-character"_s, span, u"\",\" is not allowed in a formula."_s);
 }
 
 void FormulaFindings::tooLong(qsizetype length)
@@ -108,34 +108,33 @@ void FormulaFindings::tooLong(qsizetype length)
         ? QStringLiteral("The formula has %1 characters; at most %2 can be analysed.").arg(length).arg(MaxTextLength)
         : QStringLiteral("With its hydrate water written out the formula has %1 characters; "
                          "at most %2 can be analysed.").arg(length).arg(MaxTextLength);
-    add(Finding::Severity::Error, "too-long", {-1, 0}, message);
+    add(Finding::Severity::Error, u"too-long"_s, {-1, 0}, message);
 }
 
 void FormulaFindings::unbalancedBracket(QStringView working, qsizetype position)
 {
     if (position < 0) {
-        add(Finding::Severity::Error, "unbalanced-bracket", {-1, 0}, QStringLiteral("The brackets do not pair."));
+        add(Finding::Severity::Error, u"unbalanced-bracket"_s, {-1, 0}, u"The brackets do not pair."_s);
         return;
     }
     const bool opening = isOpening(working[position]);
     const Span span = original(position, position + 1);
-    add(Finding::Severity::Error, "unbalanced-bracket", span,
-        (opening ? QStringLiteral("%1 has no closing bracket.") : QStringLiteral("%1 has no opening bracket before it."))
-            .arg(quoted(working.mid(position, 1))));
+    add(Finding::Severity::Error, u"unbalanced-bracket"_s, span,
+        message(Quote(working.mid(position, 1)),
+                opening ? QStringView(u" has no closing bracket.") : QStringView(u" has no opening bracket before it.")));
 }
 
 void FormulaFindings::invalidNumber(qsizetype begin, qsizetype end)
 {
     const Span span = original(begin, end);
-    add(Finding::Severity::Error, "invalid-number", span,
-        QStringLiteral("%1 is not a number.").arg(quoted(typed(span))));
+    add(Finding::Severity::Error, u"invalid-number"_s, span, message(Quote(typed(span)), u" is not a number."));
 }
 
 void FormulaFindings::countOverflow(qsizetype begin, qsizetype end)
 {
     const Span span = original(begin, end);
-    add(Finding::Severity::Error, "count-overflow", span,
-        QStringLiteral("%1 gives a count too large to compute with.").arg(quoted(typed(span))));
+    add(Finding::Severity::Error, u"count-overflow"_s, span,
+        message(Quote(typed(span)), u" gives a count too large to compute with."));
 }
 
 void FormulaFindings::readAmount(QStringView working, qsizetype begin, qsizetype run, qsizetype end, float amount)
@@ -145,40 +144,51 @@ void FormulaFindings::readAmount(QStringView working, qsizetype begin, qsizetype
         return;
     if (amount == 0.0f) {
         const Span span = original(begin, end);
-        const QString message = isClosing(working[begin])
-            ? QStringLiteral("%1 multiplies the group by 0; its elements are left out.")
-            : QStringLiteral("%1 has a count of 0; the element is left out.");
-        add(Finding::Severity::Warning, "zero-count", span, message.arg(quoted(typed(span))));
+        add(Finding::Severity::Warning, u"zero-count"_s, span,
+            message(Quote(typed(span)), isClosing(working[begin])
+                                            ? QStringView(u" multiplies the group by 0; its elements are left out.")
+                                            : QStringView(u" has a count of 0; the element is left out.")));
     }
     const qsizetype dot = working.mid(run, end - run).indexOf(QLatin1Char('.')) + run;
     if (dot > run && dot + 1 < end && followedByWater(working, end)) {
         const Span span = original(dot, dot + 1);
-        QString hydrate = m_formula;
-        hydrate[span.position] = QLatin1Char('*');
-        add(Finding::Severity::Warning, "decimal-point-hydrate", span,
-            QStringLiteral("The \".\" in %1 is read as a decimal point, a count of %2; for hydrate water "
-                           "write %3 (\"*\" or \"\u00B7\" in place of \".\").")
-                .arg(quoted(working.mid(run, end - run + 3)), working.mid(run, end - run).toString(),
-                     quoted(hydrate)));
+        add(Finding::Severity::Warning, u"decimal-point-hydrate"_s, span,
+            message(u"The \".\" in ", Quote(working.mid(run, end - run + 3)), u" is read as a decimal point, a count of ",
+                    working.mid(run, end - run), u"; for hydrate water write ", quotedWithStar(span.position),
+                    u" (\"*\" or \"\u00B7\" in place of \".\")."));
     }
+}
+
+// The formula quoted with "*" in place of the character at `position`; only the
+// quoted part is copied, as a long formula may have thousands of such findings.
+QString FormulaFindings::quotedWithStar(qsizetype position) const
+{
+    const Quote quote(m_formula);
+    QString text = message(quote);
+    const qsizetype tailStart = m_formula.size() - quote.tail.size();
+    if (position < quote.head.size())
+        text[1 + position] = QLatin1Char('*');
+    else if (!quote.tail.isNull() && position >= tailStart)
+        text[1 + quote.head.size() + 1 + position - tailStart] = QLatin1Char('*');
+    return text;
 }
 
 void FormulaFindings::unknownSymbol(qsizetype begin, qsizetype end)
 {
     consumed(begin, end);
-    addUnknownSymbol(original(begin, end), QString());
+    addUnknownSymbol(original(begin, end), {});
 }
 
 // The span holds the letters and the count behind them; the message names the letters.
-void FormulaFindings::addUnknownSymbol(Span span, const QString &hint)
+void FormulaFindings::addUnknownSymbol(Span span, QStringView hint)
 {
     const QStringView text = typed(span);
     qsizetype letters = 0;
     while (letters < text.size() && !isNumberChar(text[letters]))
         ++letters;
-    add(Finding::Severity::Warning, "unknown-symbol", span,
-        QStringLiteral("%1 is not an element symbol; it is left out of the analysis%2.")
-            .arg(quoted(text.left(letters)), hint));
+    add(Finding::Severity::Warning, u"unknown-symbol"_s, span,
+        message(Quote(text.left(letters)), u" is not an element symbol; it is left out of the analysis", hint,
+                u"."));
 }
 
 void FormulaFindings::consumed(qsizetype begin, qsizetype end)
@@ -192,16 +202,16 @@ void FormulaFindings::ignoredText(qsizetype begin, qsizetype end)
     if (begin < 0 || end <= begin)
         return;
     const Span span = original(begin, end);
-    add(Finding::Severity::Warning, "ignored-text", span,
-        QStringLiteral("%1 is neither an element nor a count; it is ignored.").arg(quoted(typed(span))));
+    add(Finding::Severity::Warning, u"ignored-text"_s, span,
+        message(Quote(typed(span)), u" is neither an element nor a count; it is ignored."));
 }
 
 
 void FormulaFindings::finishScan(QStringView working)
 {
-    // Group multipliers are read before the scan: put every span in text order.
-    std::sort(m_consumed.begin(), m_consumed.end(),
-              [](const Span &a, const Span &b) { return a.position < b.position; });
+    // Group multipliers are read before the scan: two runs in text order, merged.
+    sortRuns(m_consumed.begin(), m_consumed.end(),
+             [](const Span &a, const Span &b) { return a.position < b.position; });
     qsizetype next = 0; // the next consumed span
     qsizetype ignoredStart = -1;
     bool leading = true; // nothing but blanks read so far
@@ -227,7 +237,7 @@ void FormulaFindings::finishScan(QStringView working)
             while (end < stop && isNumberChar(working[end]))
                 ++end;
             const Span span = original(p, end);
-            add(Finding::Severity::Warning, "leading-number", span,
+            add(Finding::Severity::Warning, u"leading-number"_s, span,
                 QStringLiteral("The leading %1 is ignored: a formula counts one formula unit, so %2 is read as %3.")
                     .arg(quoted(typed(span)), quoted(m_formula),
                          quoted(QStringView(m_formula).mid(span.position + span.length).trimmed())));
@@ -244,7 +254,7 @@ void FormulaFindings::finishScan(QStringView working)
                 ++end;
             while (end < stop && isNumberChar(working[end]))
                 ++end;
-            addUnknownSymbol(original(p, end), QStringLiteral(" (symbols begin with a capital letter)"));
+            addUnknownSymbol(original(p, end), u" (symbols begin with a capital letter)");
             p = end;
             continue;
         }
@@ -260,13 +270,12 @@ void FormulaFindings::noElements()
     const QString message = m_formula.trimmed().isEmpty()
         ? QStringLiteral("The formula is empty.")
         : QStringLiteral("No element was found in %1.").arg(quoted(m_formula));
-    add(Finding::Severity::Error, "no-elements", {-1, 0}, message);
+    add(Finding::Severity::Error, u"no-elements"_s, {-1, 0}, message);
 }
 
 void FormulaFindings::sumsOverflow()
 {
-    add(Finding::Severity::Error, "count-overflow", {-1, 0},
-        QStringLiteral("The molar mass of this formula is too large to compute."));
+    add(Finding::Severity::Error, u"count-overflow"_s, {-1, 0}, u"The molar mass of this formula is too large to compute."_s);
 }
 
 

@@ -47,10 +47,11 @@ private:
     };
     Span original(qsizetype begin, qsizetype end) const;
     QStringView typed(Span span) const { return QStringView(m_formula).mid(span.position, span.length); }
-    void add(Finding::Severity severity, const char *code, Span span, const QString &message);
+    void add(Finding::Severity severity, const QString &code, Span span, QString message);
     void addAlternativesOrRefusedComma();
     void ignoredText(qsizetype begin, qsizetype end);
-    void addUnknownSymbol(Span span, const QString &hint);
+    void addUnknownSymbol(Span span, QStringView hint);
+    QString quotedWithStar(qsizetype position) const;
 
     const QString &m_formula;
     QList<qsizetype> m_origins;

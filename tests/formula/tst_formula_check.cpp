@@ -93,6 +93,19 @@ private slots:
         QTest::newRow("hydrate point suggests a mark") << c << "CuSO4.5H2O"
             << QString::fromUtf8("The \".\" in \"4.5H2O\" is read as a decimal point, a count of 4.5; for hydrate "
                                  "water write \"CuSO4*5H2O\" (\"*\" or \"·\" in place of \".\").");
+        // A long formula is quoted by its ends; the mark shows where it falls in them.
+        const QString silica = QStringLiteral("SiO2").repeated(8);
+        const auto hydrateMessage = [](const char *suggestion) {
+            return QString::fromUtf8("The \".\" in \"4.5H2O\" is read as a decimal point, a count of 4.5; for hydrate "
+                                     "water write \"%1\" (\"*\" or \"·\" in place of \".\").")
+                .arg(QString::fromUtf8(suggestion));
+        };
+        QTest::newRow("hydrate point in a long formula's head") << c << "CuSO4.5H2O" + silica + "SiO2SiO2"
+            << hydrateMessage("CuSO4*5H2OSiO2SiO2SiO2Si…SiO2SiO2SiO2SiO2SiO2SiO2");
+        QTest::newRow("hydrate point in a long formula's tail") << c << silica + "SiO2SiO2CuSO4.5H2O"
+            << hydrateMessage("SiO2SiO2SiO2SiO2SiO2SiO2…O2SiO2SiO2SiO2CuSO4*5H2O");
+        QTest::newRow("hydrate point left out of the quote") << c << silica + "CuSO4.5H2O" + silica
+            << hydrateMessage("SiO2SiO2SiO2SiO2SiO2SiO2…SiO2SiO2SiO2SiO2SiO2SiO2");
     }
 
     void messagesNameTheText()
