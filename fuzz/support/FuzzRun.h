@@ -14,7 +14,7 @@ class Engine;
 // once the fuzzer learns to grow them; sampled, they keep their coverage (the
 // same input is always long or never) without setting the pace of every run.
 constexpr qsizetype kMaxRepeatedLength = 40000;
-constexpr qsizetype kShortTextLength = 512;
+constexpr qsizetype kShortTextLength = 256;
 constexpr uint32_t kLongTextSample = 32;
 constexpr uint32_t kLongTextSalt = 0x4c6f6e67;
 // Checks that call a member again only to see the same answer (the same text
