@@ -33,6 +33,21 @@ inline float toSingle(double value)
     return static_cast<float>(value);
 }
 
+// A single-precision result that must stay finite: infinity is an overflow.
+inline float finiteSingle(float value)
+{
+    if (!(std::fabs(value) <= FLT_MAX))
+        fail(Error::Code::Overflow);
+    return value;
+}
+
+// The sum and the product of two singles, worked out in double and rounded to
+// single, as toSingle(double(a) + double(b)) does: a double holds more than
+// twice a single's digits, so that rounding twice gives what the single
+// operation gives with its one rounding, and only the overflow is left to check.
+inline float singleSum(float a, float b) { return finiteSingle(a + b); }
+inline float singleProduct(float a, float b) { return finiteSingle(a * b); }
+
 // Double division as the engine does it: a zero divisor fails.
 inline double divide(double numerator, double denominator)
 {

@@ -248,7 +248,7 @@ CompoundSolver::Totals CompoundSolver::sum(const FormulaCounts &composition) con
         const float count = composition.counts[k];
         const double weight = m_elements.AtomicWeights[composition.elementSlots[k]];
         totals.molarMass = Checked::toSingle(double(totals.molarMass) + weight * double(count));
-        totals.atoms = Checked::toSingle(double(totals.atoms) + double(count));
+        totals.atoms = Checked::singleSum(totals.atoms, count);
     }
     return totals;
 }

@@ -226,7 +226,7 @@ void FormulaParser::addAmount(int slot, float amount)
 {
     m_touched[slot >> 6] |= quint64(1) << (slot & 63);
     float &count = m_counts[slot];
-    count = Checked::toSingle(double(count) + double(amount));
+    count = Checked::singleSum(count, amount);
 }
 
 // An amount times the multipliers of the groups around it, innermost first,
@@ -234,7 +234,7 @@ void FormulaParser::addAmount(int slot, float amount)
 float FormulaParser::multiplied(float amount) const
 {
     for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
-        amount = Checked::toSingle(double(amount) * double(m_multipliers[g]));
+        amount = Checked::singleProduct(amount, m_multipliers[g]);
     return amount;
 }
 
