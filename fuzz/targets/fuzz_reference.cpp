@@ -3,7 +3,6 @@
 // Convert, 2 Convert2, 3 other tables), a number (WtAsOx, Digits, or the
 // weight table's parity), Separator, first text, amount, second text.
 #include "FuzzInput.h"
-#include "FuzzRun.h"
 #include "Invariants.h"
 
 #include "reference/ReferenceComparison.h"
@@ -11,6 +10,11 @@
 #include <QelCnv/Error.h>
 
 namespace {
+
+// The implementation the engine replaced is slower by far, the more so with
+// long texts; each text is cut here, which still leaves room for every kind of
+// count, group and hydrate.
+constexpr qsizetype kReferenceTextLength = 128;
 
 // One pair of engines for the whole run: both see every call in the same order.
 QelCnv::Reference::Comparison &engines()
@@ -41,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint16 number = input.int16();
     QelCnv::Reference::Comparison &both = engines();
     both.setSeparator(input.line());
-    const QString first = input.line().left(kShortTextLength);
-    const QString amount = input.line().left(kShortTextLength);
-    const QString second = input.rest().left(kShortTextLength);
+    const QString first = input.line().left(kReferenceTextLength);
+    const QString amount = input.line().left(kReferenceTextLength);
+    const QString second = input.rest().left(kReferenceTextLength);
 
     QString difference;
     switch (what) {

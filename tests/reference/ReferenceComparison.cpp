@@ -5,13 +5,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <bit>
 
 namespace QelCnv::Reference {
-
-namespace {
-
-} // namespace
 
 // Lists as a caller may hand them in: outputs a failing call must keep.
 struct Comparison::SolveAnswer {
@@ -50,9 +47,44 @@ void compare(QStringList &differences, const char *what, const QString &mine, co
         differences.append(QStringLiteral("%1: \"%2\" but the reference \"%3\"").arg(QLatin1String(what), mine, theirs));
 }
 
-QString differenceOf(const QString &question, const QStringList &differences)
+// Values compare as they are; their texts are written only for a difference,
+// since most comparisons find none (the fuzz target makes millions).
+bool sameBits(const QList<float> &mine, const QList<float> &theirs)
 {
-    return differences.isEmpty() ? QString() : question + QStringLiteral(": ") + differences.join(QStringLiteral("; "));
+    return std::equal(mine.cbegin(), mine.cend(), theirs.cbegin(), theirs.cend(), [](float a, float b) {
+        return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b);
+    });
+}
+
+void compare(QStringList &differences, const char *what, const QList<float> &mine, const QList<float> &theirs)
+{
+    if (!sameBits(mine, theirs))
+        compare(differences, what, floatBits(mine), floatBits(theirs));
+}
+
+void compare(QStringList &differences, const char *what, const QList<qint16> &mine, const QList<qint16> &theirs)
+{
+    if (mine != theirs)
+        compare(differences, what, shortList(mine), shortList(theirs));
+}
+
+void compare(QStringList &differences, const char *what, const QList<QString> &mine, const QList<QString> &theirs)
+{
+    if (mine != theirs)
+        compare(differences, what, mine.join(QLatin1Char('|')), theirs.join(QLatin1Char('|')));
+}
+
+void compare(QStringList &differences, const char *what, qint64 mine, qint64 theirs)
+{
+    if (mine != theirs)
+        compare(differences, what, QString::number(mine), QString::number(theirs));
+}
+
+// The question is written only when there is a difference to name.
+template <typename Question>
+QString differenceOf(Question question, const QStringList &differences)
+{
+    return differences.isEmpty() ? QString() : question() + QStringLiteral(": ") + differences.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -83,17 +115,17 @@ QString Comparison::solveDifference(const QString &formula, qint16 basis, SolveA
     m_reference.SolveCompound(formula, theirs.elements, theirs.slotNumbers, theirs.atoms, theirs.atomicPercent,
                               theirs.weightPercent, basis, theirs.molarMass, theirs.error);
     QStringList differences;
-    compare(differences, "elements", mine.elements.join(QLatin1Char('|')), theirs.elements.join(QLatin1Char('|')));
-    compare(differences, "slots", shortList(mine.slotNumbers), shortList(theirs.slotNumbers));
-    compare(differences, "atoms", floatBits(mine.atoms), floatBits(theirs.atoms));
-    compare(differences, "atomic %", floatBits(mine.atomicPercent), floatBits(theirs.atomicPercent));
-    compare(differences, "weight %", floatBits(mine.weightPercent), floatBits(theirs.weightPercent));
-    compare(differences, "molar mass", floatBits({mine.molarMass}), floatBits({theirs.molarMass}));
-    compare(differences, "error", QString::number(mine.error), QString::number(theirs.error));
-    compare(differences, "elements count", QString::number(mine.elements.size()),
-            QString::number(theirs.elements.size()));
+    compare(differences, "elements", mine.elements, theirs.elements);
+    compare(differences, "slots", mine.slotNumbers, theirs.slotNumbers);
+    compare(differences, "atoms", mine.atoms, theirs.atoms);
+    compare(differences, "atomic %", mine.atomicPercent, theirs.atomicPercent);
+    compare(differences, "weight %", mine.weightPercent, theirs.weightPercent);
+    compare(differences, "molar mass", QList<float>{mine.molarMass}, QList<float>{theirs.molarMass});
+    compare(differences, "error", mine.error, theirs.error);
+    compare(differences, "elements count", mine.elements.size(), theirs.elements.size());
     compare(differences, "report", m_engine.reportText(), m_reference.reportText());
-    return differenceOf(QStringLiteral("SolveCompound(\"%1\", %2)").arg(formula).arg(basis), differences);
+    return differenceOf([&] { return QStringLiteral("SolveCompound(\"%1\", %2)").arg(formula).arg(basis); },
+                        differences);
 }
 
 QString Comparison::convertDifference(const QString &input, const QString &value, const QString &output,
@@ -107,10 +139,11 @@ QString Comparison::convertDifference(const QString &input, const QString &value
     m_reference.Convert(input, value, output, theirs, theirDigits);
     QStringList differences;
     compare(differences, "value", mine, theirs);
-    compare(differences, "digits", QString::number(myDigits), QString::number(theirDigits));
+    compare(differences, "digits", myDigits, theirDigits);
     compare(differences, "report", m_engine.reportText(), m_reference.reportText());
-    return differenceOf(QStringLiteral("Convert(\"%1\", \"%2\", \"%3\", %4)").arg(input, value, output).arg(digits),
-                        differences);
+    return differenceOf(
+        [&] { return QStringLiteral("Convert(\"%1\", \"%2\", \"%3\", %4)").arg(input, value, output).arg(digits); },
+        differences);
 }
 
 QString Comparison::convert2Difference(const QString &input, const QString &value, const QString &output,
@@ -124,10 +157,11 @@ QString Comparison::convert2Difference(const QString &input, const QString &valu
     m_reference.Convert2(input, value, output, theirs, theirDigits);
     QStringList differences;
     compare(differences, "value", mine, theirs);
-    compare(differences, "digits", QString::number(myDigits), QString::number(theirDigits));
+    compare(differences, "digits", myDigits, theirDigits);
     compare(differences, "report", m_engine.reportText(), m_reference.reportText());
-    return differenceOf(QStringLiteral("Convert2(\"%1\", \"%2\", \"%3\", %4)").arg(input, value, output).arg(digits),
-                        differences);
+    return differenceOf(
+        [&] { return QStringLiteral("Convert2(\"%1\", \"%2\", \"%3\", %4)").arg(input, value, output).arg(digits); },
+        differences);
 }
 
 void Comparison::useWeights(const QString &table)
