@@ -33,10 +33,13 @@ inline float toSingle(double value)
     return static_cast<float>(value);
 }
 
+// Whether a single-precision result is finite (not infinity, not NaN).
+inline bool isFiniteSingle(float value) { return std::fabs(value) <= FLT_MAX; }
+
 // A single-precision result that must stay finite: infinity is an overflow.
 inline float finiteSingle(float value)
 {
-    if (!(std::fabs(value) <= FLT_MAX))
+    if (!isFiniteSingle(value))
         fail(Error::Code::Overflow);
     return value;
 }

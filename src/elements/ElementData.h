@@ -69,6 +69,15 @@ public:
         }
         return m_shortSymbols[first - u'A'][second ? second - u'a' + 1 : 0];
     }
+    // The slot of the symbol text[begin, end), which starts with an ASCII capital.
+    int slotOfSymbol(QStringView text, qsizetype begin, qsizetype end) const
+    {
+        if (end - begin == 1)
+            return slotOfAscii(text[begin].unicode(), 0);
+        if (end - begin == 2 && text[begin + 1].unicode() < 0x80)
+            return slotOfAscii(text[begin].unicode(), text[begin + 1].unicode());
+        return slotOf(text.sliced(begin, end - begin));
+    }
     // Slots whose symbol has three or more characters, ascending.
     const QList<int> &longSymbolSlots() const { return m_longSymbolSlots; }
 

@@ -3,6 +3,7 @@
 #include "FormulaChars.h"
 #include "FormulaFindings.h"
 #include "Hydrate.h"
+#include "PlainFormula.h"
 
 #include "../common/Checked.h"
 #include "../common/NumberText.h"
@@ -12,7 +13,6 @@
 #include <QelCnv/Constants.h>
 
 #include <algorithm>
-#include <bit>
 
 namespace QelCnv {
 
@@ -65,7 +65,7 @@ qsizetype numberRunEnd(QStringView text, qsizetype position)
     return end;
 }
 
-float readNumberRun(QStringView text, qsizetype position, float none)
+bool readExactNumberRun(QStringView text, qsizetype position, float &value)
 {
     qsizetype end = position;
     qsizetype points = 0;
@@ -81,14 +81,27 @@ float readNumberRun(QStringView text, qsizetype position, float none)
         }
         ++end;
     }
-    if (end == position)
-        return none;
     // Up to 15 digits and one point: an exact integer over an exact power of
     // ten, whose one rounding is the nearest double, as reading the text gives.
-    if (points == 0 && digitCount <= 15)
-        return float(digits);
-    if (points == 1 && digitCount >= 1 && digitCount <= 15)
-        return Checked::toSingle(double(digits) / kExactPowersOfTen[decimals]);
+    if (end > position && points == 0 && digitCount <= 15) {
+        value = float(digits);
+        return true;
+    }
+    if (points == 1 && digitCount >= 1 && digitCount <= 15) {
+        value = float(double(digits) / kExactPowersOfTen[decimals]);
+        return true;
+    }
+    return false;
+}
+
+float readNumberRun(QStringView text, qsizetype position, float none)
+{
+    const qsizetype end = numberRunEnd(text, position);
+    if (end == position)
+        return none;
+    float value = 0;
+    if (readExactNumberRun(text, position, value))
+        return value;
     QString run(end - position, Qt::Uninitialized);
     for (qsizetype i = position; i < end; ++i)
         run[i - position] = text[i] == QLatin1Char('.') ? QLatin1Char('.') : QChar(u'0' + digitValue(text[i]));
@@ -144,8 +157,30 @@ quint64 FormulaParser::parsesOnThisThread() { return t_parses; }
 bool FormulaParser::parse(QStringView formula, FormulaCounts &result, FormulaFindings *findings)
 {
     ++t_parses;
+    if (!findings && readPlain(formula, result))
+        return true;
     const FindingsForCall call(m_findings, findings);
     return parseText(formula, result);
+}
+
+// Most formulas, hydrates among them once rewritten, have the plain form,
+// read in two short passes; the general reading takes on every other.
+bool FormulaParser::readPlain(QStringView formula, FormulaCounts &result)
+{
+    PlainReading reading = readPlainFormula(formula, m_elements, m_counts);
+    if (reading == PlainReading::HydrateMark) {
+        rewriteHydrates(formula, result.rewritten);
+        reading = readPlainFormula(result.rewritten, m_elements, m_counts);
+        if (reading != PlainReading::Read)
+            return false;
+        result.workingFormula = result.rewritten;
+    } else if (reading == PlainReading::Read) {
+        result.workingFormula = formula;
+    } else {
+        return false;
+    }
+    m_counts.takeInto(result.elementSlots, result.counts);
+    return true;
 }
 
 bool FormulaParser::parseText(QStringView formula, FormulaCounts &result)
@@ -187,15 +222,12 @@ bool FormulaParser::parseText(QStringView formula, FormulaCounts &result)
 
 namespace {
 
-// The number run at `run`, or 1 when none begins there (most symbols and groups have none).
+// The number run at `run`, or 1 when none begins there.
 inline float amountAt(QStringView text, qsizetype run)
 {
-    if (run >= text.size() || !isNumberChar(text[run]))
-        return 1.0f;
-    // A single ASCII digit, the most common count, read on the spot.
-    const char16_t digit = text[run].unicode();
-    if (digit >= u'0' && digit <= u'9' && (run + 1 == text.size() || !isNumberChar(text[run + 1])))
-        return float(digit - u'0');
+    float amount = 1.0f;
+    if (readExactAmount(text, run, amount))
+        return amount;
     return readNumberRun(text, run, 1.0f);
 }
 
@@ -222,13 +254,6 @@ float FormulaParser::readAmount(QStringView text, qsizetype begin, qsizetype run
     return amount;
 }
 
-void FormulaParser::addAmount(int slot, float amount)
-{
-    m_touched[slot >> 6] |= quint64(1) << (slot & 63);
-    float &count = m_counts[slot];
-    count = Checked::singleSum(count, amount);
-}
-
 // An amount times the multipliers of the groups around it, innermost first,
 // each product rounded to single precision.
 float FormulaParser::multiplied(float amount) const
@@ -236,24 +261,6 @@ float FormulaParser::multiplied(float amount) const
     for (qsizetype g = m_multiplying.last(); g >= 0; g = m_multiplying.previous(g))
         amount = Checked::singleProduct(amount, m_multipliers[g]);
     return amount;
-}
-
-void FormulaParser::clearCounts()
-{
-    for (quint64 &word : m_touched) {
-        for (; word != 0; word &= word - 1)
-            m_counts[(&word - m_touched.data()) * 64 + std::countr_zero(word)] = 0.0f;
-    }
-}
-
-// The slot of the symbol text[begin, end), which starts with an ASCII capital.
-inline int FormulaParser::symbolSlot(QStringView text, qsizetype begin, qsizetype end) const
-{
-    if (end - begin == 1)
-        return m_elements.slotOfAscii(text[begin].unicode(), 0);
-    if (end - begin == 2 && text[begin + 1].unicode() < 0x80)
-        return m_elements.slotOfAscii(text[begin].unicode(), text[begin + 1].unicode());
-    return m_elements.slotOf(text.sliced(begin, end - begin));
 }
 
 void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
@@ -265,7 +272,7 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
     qsizetype nextOpening = 0;
     qsizetype nextClosing = 0;
     // A call that failed half-way may have left counts behind.
-    clearCounts();
+    m_counts.clear();
 
     const QChar *chars = text.constData();
     const qsizetype size = text.size();
@@ -276,14 +283,14 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
             qsizetype end = p + 1;
             while (end < size && isLowerCase(chars[end]))
                 ++end;
-            const int slot = symbolSlot(text, p, end);
+            const int slot = m_elements.slotOfSymbol(text, p, end);
             if (slot > 0 && !m_findings) {
-                addAmount(slot, multiplied(amountAt(text, end)));
+                m_counts.add(slot, multiplied(amountAt(text, end)));
             } else if (slot > 0) {
                 const float amount = readAmount(text, p, end);
                 reportedRead(m_findings, text, p, end, [&] {
                     const float total = multiplied(amount);
-                    addAmount(slot, total);
+                    m_counts.add(slot, total);
                     return total;
                 });
             } else if (m_findings) {
@@ -304,19 +311,7 @@ void FormulaParser::scanElements(QStringView text, FormulaCounts &result)
 
     if (m_findings)
         m_findings->finishScan(text);
-    result.elementSlots.clear();
-    result.counts.clear();
-    // Set bits in ascending order are the slots in ascending order.
-    for (quint64 &word : m_touched) {
-        for (; word != 0; word &= word - 1) {
-            const int slot = int(&word - m_touched.data()) * 64 + std::countr_zero(word);
-            if (m_counts[slot] != 0.0f) {
-                result.elementSlots.append(slot);
-                result.counts.append(m_counts[slot]);
-            }
-            m_counts[slot] = 0.0f;
-        }
-    }
+    m_counts.takeInto(result.elementSlots, result.counts);
 }
 
 } // namespace QelCnv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BracketPairing.h"
+#include "ElementCounts.h"
+#include "FormulaChars.h"
 
 #include <QList>
 #include <QString>
@@ -50,26 +52,46 @@ public:
     static quint64 parsesOnThisThread();
 
 private:
+    bool readPlain(QStringView formula, FormulaCounts &result);
     bool parseText(QStringView formula, FormulaCounts &result);
     void readMultipliers(QStringView text);
     void scanElements(QStringView text, FormulaCounts &result);
     float readAmount(QStringView text, qsizetype begin, qsizetype run);
     float multiplied(float amount) const;
-    void addAmount(int slot, float amount);
-    int symbolSlot(QStringView text, qsizetype begin, qsizetype end) const;
-    void clearCounts();
 
     const ElementData &m_elements;
     BracketPairs m_pairs;
     QVarLengthArray<float, 16> m_multipliers;
     ActiveGroups m_multiplying; // covering groups whose multiplier is not 1
-    std::array<float, 107> m_counts{};
-    std::array<quint64, 2> m_touched{}; // slots whose count may be other than 0, one bit each
+    ElementCounts m_counts;
     FormulaFindings *m_findings = nullptr;
 };
 
 // Where the number run (digits, subscript digits and ".") that starts at `position` ends.
 qsizetype numberRunEnd(QStringView text, qsizetype position);
+
+// Reads the number run that starts at `position` when one rounding of its
+// digits gives its value (at most 15 digits and at most one point); false for
+// any other run, which readNumberRun() reads or refuses.
+bool readExactNumberRun(QStringView text, qsizetype position, float &value);
+
+// The amount behind a symbol or a closing bracket, the number run at `run`, or
+// 1 when none begins there (most symbols and groups have none); false, with
+// nothing read, for a run that readExactNumberRun() does not read.
+inline bool readExactAmount(QStringView text, qsizetype run, float &amount)
+{
+    if (run >= text.size() || !FormulaChars::isNumberChar(text[run])) {
+        amount = 1.0f;
+        return true;
+    }
+    // A single ASCII digit, the most common count, read on the spot.
+    const char16_t digit = text[run].unicode();
+    if (digit >= u'0' && digit <= u'9' && (run + 1 == text.size() || !FormulaChars::isNumberChar(text[run + 1]))) {
+        amount = float(digit - u'0');
+        return true;
+    }
+    return readExactNumberRun(text, run, amount);
+}
 
 // Reads the number run that starts at `position`, with "." as its decimal
 // point; `none` when there is none. Throws a type mismatch for a run that is

@@ -6,6 +6,7 @@
 
 #include "elements/ElementData.h"
 #include "elements/ElementGrid.h"
+#include "formula/FormulaFindings.h"
 #include "formula/FormulaParser.h"
 
 #include <QelCnv/Error.h>
@@ -13,7 +14,51 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <bit>
+
 using namespace QelCnv;
+
+namespace {
+
+// How a parse ended, and what it read.
+struct Reading {
+    LiteralResult::Outcome outcome = LiteralResult::Outcome::Parsed;
+    QString workingFormula;
+    QList<int> slotNumbers;
+    QList<quint32> countBits;
+};
+
+Reading readWith(FormulaParser &parser, const QString &formula, FormulaFindings *findings)
+{
+    Reading reading;
+    FormulaCounts counts;
+    try {
+        if (!parser.parse(formula, counts, findings))
+            reading.outcome = LiteralResult::Outcome::Refused;
+    } catch (const Error &) {
+        reading.outcome = LiteralResult::Outcome::Failed;
+    }
+    if (reading.outcome != LiteralResult::Outcome::Parsed)
+        return reading;
+    reading.workingFormula = counts.workingFormula.toString();
+    reading.slotNumbers = QList<int>(counts.elementSlots.cbegin(), counts.elementSlots.cend());
+    for (float count : counts.counts)
+        reading.countBits.append(std::bit_cast<quint32>(count));
+    return reading;
+}
+
+void compareReadings(FormulaParser &parser, const QString &formula)
+{
+    const Reading plain = readWith(parser, formula, nullptr);
+    FormulaFindings findings(formula);
+    const Reading general = readWith(parser, formula, &findings);
+    QVERIFY2(plain.outcome == general.outcome, qPrintable(formula));
+    QCOMPARE(plain.workingFormula, general.workingFormula);
+    QCOMPARE(plain.slotNumbers, general.slotNumbers);
+    QCOMPARE(plain.countBits, general.countBits);
+}
+
+} // namespace
 
 class ParserReferenceTest : public QObject {
     Q_OBJECT
@@ -48,6 +93,64 @@ private slots:
             QCOMPARE(QList<float>(actual.counts.cbegin(), actual.counts.cend()), expected.counts);
         }
         QVERIFY2(parsedWithGroups > 1000, "the generator must reach grouped formulas");
+    }
+
+    // Formulas in the plain form are read in two short passes, any other by the
+    // general pairing; a parse with findings always takes the general reading.
+    // Both must give the same outcome and the same counts, to the bit.
+    void plainAndGeneralReadingsAgree_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("no groups") << "CaCO3";
+        QTest::newRow("round in square") << "K3[Fe(CN)6]";
+        QTest::newRow("square in round") << "([H]2)3";
+        QTest::newRow("square in round, multipliers of 1") << "(Ca[OH])";
+        QTest::newRow("crossing kinds") << "[(H])2";
+        QTest::newRow("round closes square") << "(H2O]3";
+        QTest::newRow("unpaired closing") << "H2O)";
+        QTest::newRow("unpaired opening") << "Ca(OH";
+        QTest::newRow("16 groups") << QString("(").repeated(16) + "H" + QString(")3").repeated(16);
+        QTest::newRow("17 groups") << QString("(").repeated(17) + "H" + QString(")3").repeated(17);
+        QTest::newRow("decimal count") << "Fe0.95O";
+        QTest::newRow("point first") << "H.5";
+        QTest::newRow("two points") << "H1.2.3";
+        QTest::newRow("lone point") << "H.O";
+        QTest::newRow("16 digits") << "H1234567890123456";
+        QTest::newRow("product overflow") << "(((H99999999999)99999999999)99999999999)99999999999";
+        QTest::newRow("sum overflow") << QString("((H999999999999999)999999999999999)340000000").repeated(2);
+        QTest::newRow("count beyond single") << "H" + QString("9").repeated(39);
+        QTest::newRow("hydrate") << "CuSO4*5H2O";
+        QTest::newRow("hydrate with blanks") << "MgCl2 * 6 H2O";
+        QTest::newRow("hydrate, number only") << "CaO*2";
+        QTest::newRow("hydrate, two marks") << "A*2B*3C";
+        QTest::newRow("hydrate, refused behind") << "CuSO4*5H2O+";
+        QTest::newRow("middle dot") << QString::fromUtf8("CuSO4·5H2O");
+        QTest::newRow("subscript") << QString::fromUtf8("H₂O");
+        QTest::newRow("accented small letter") << QString::fromUtf8("Fé2O");
+        QTest::newRow("refused at the end") << "H2O-";
+        QTest::newRow("unknown symbol") << "Xx2O";
+        QTest::newRow("three letters") << "Unq2";
+        QTest::newRow("blanks and signs") << "Ca CO3 = #1";
+        QTest::newRow("empty") << "";
+    }
+
+    void plainAndGeneralReadingsAgree()
+    {
+        QFETCH(QString, formula);
+        ElementData elements;
+        elements.load(ElementGrid());
+        FormulaParser parser(elements);
+        compareReadings(parser, formula);
+    }
+
+    void plainAndGeneralReadingsAgreeOnGeneratedFormulas()
+    {
+        ElementData elements;
+        elements.load(ElementGrid());
+        FormulaParser parser(elements);
+        QRandomGenerator random(20261214);
+        for (int round = 0; round < 20000; ++round)
+            compareReadings(parser, mutatedFormula(random));
     }
 
     // CheckFormula explains every failed analysis with an error of its own, and
