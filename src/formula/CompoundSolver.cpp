@@ -36,11 +36,14 @@ void sizeList(QList<T> &list, qsizetype size)
         list.resize(size);
 }
 
-// Assigns a shared text unless the entry holds that very text already.
+// Assigns a shared text unless the entry holds that very text already. A copy
+// swapped in stays inline, where QString's assignment is a call into QtCore.
 void assignShared(QString &entry, const QString &text)
 {
-    if (entry.constData() != text.constData() || entry.size() != text.size())
-        entry = text;
+    if (entry.constData() != text.constData() || entry.size() != text.size()) {
+        QString copy(text);
+        entry.swap(copy);
+    }
 }
 
 } // namespace
