@@ -3,7 +3,6 @@
 #include "FormulaChars.h"
 #include "FormulaFindings.h"
 #include "Hydrate.h"
-#include "PlainFormula.h"
 
 #include "../common/Checked.h"
 #include "../common/NumberText.h"
@@ -167,10 +166,10 @@ bool FormulaParser::parse(QStringView formula, FormulaCounts &result, FormulaFin
 // read in two short passes; the general reading takes on every other.
 bool FormulaParser::readPlain(QStringView formula, FormulaCounts &result)
 {
-    PlainReading reading = readPlainFormula(formula, m_elements, m_counts);
+    PlainReading reading = m_plain.read(formula, m_elements, m_counts);
     if (reading == PlainReading::HydrateMark) {
         rewriteHydrates(formula, result.rewritten);
-        reading = readPlainFormula(result.rewritten, m_elements, m_counts);
+        reading = m_plain.read(result.rewritten, m_elements, m_counts);
         if (reading != PlainReading::Read)
             return false;
         result.workingFormula = result.rewritten;

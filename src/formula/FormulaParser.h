@@ -3,6 +3,7 @@
 #include "BracketPairing.h"
 #include "ElementCounts.h"
 #include "FormulaChars.h"
+#include "PlainFormula.h"
 
 #include <QList>
 #include <QString>
@@ -64,6 +65,7 @@ private:
     QVarLengthArray<float, 16> m_multipliers;
     ActiveGroups m_multiplying; // covering groups whose multiplier is not 1
     ElementCounts m_counts;
+    PlainFormulaReader m_plain;
     FormulaFindings *m_findings = nullptr;
 };
 

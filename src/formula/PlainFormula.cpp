@@ -8,27 +8,38 @@
 
 #include <QelCnv/Constants.h>
 
+#include <algorithm>
 #include <array>
 
 namespace QelCnv {
 
-namespace {
-
 using namespace FormulaChars;
 
-constexpr int kMaxGroups = 16;
-
-// The multipliers of a plain formula's groups, in the order of their openings.
-struct PlainGroups {
-    std::array<float, kMaxGroups> multipliers;
-    int count = 0;
+// The lists a reading works in, each with room for `room` groups. The sizes
+// in use are the reading's own locals, which the compiler keeps in registers.
+template <typename OpenGroup>
+struct PlainLists {
+    float *multipliers; // per group, in the order of the openings
+    OpenGroup *open;    // the open groups, innermost last
+    float *covering;    // their multipliers other than 1, innermost last
+    int room;
 };
 
+namespace {
+
+// How a look at a formula ended: as a PlainReading, or with more groups than the lists hold.
+// A reading is inlined at both of its calls, so that with the lists in place
+// the compiler sees them whole.
+enum class Look { Plain, HydrateMark, NotPlain, ListsFull };
+
 // Looks a formula over: whether it has the plain form, and its groups' multipliers.
-PlainReading surveyPlain(QStringView text, PlainGroups &groups)
+template <typename OpenGroup>
+[[gnu::always_inline]] inline Look survey(QStringView text, const PlainLists<OpenGroup> lists)
 {
-    std::array<int, kMaxGroups> open;        // the open groups, innermost last
-    std::array<char16_t, kMaxGroups> kinds;  // their opening brackets
+    float *const multipliers = lists.multipliers;
+    OpenGroup *const open = lists.open;
+    const int room = lists.room;
+    int groups = 0;
     int depth = 0;
     int roundDepth = 0; // open round groups
     const QChar *chars = text.constData();
@@ -37,37 +48,41 @@ PlainReading surveyPlain(QStringView text, PlainGroups &groups)
         if (c >= u'0' && c <= u'z' && c != u'[' && c != u']')
             continue; // letters and digits, the bulk of a formula
         if (c == u'(' || c == u'[') {
+            const bool round = c == u'(';
             // A square group inside a round one is paired otherwise by the general rule.
-            if (groups.count == kMaxGroups || (c == u'[' && roundDepth > 0))
-                return PlainReading::NotPlain;
-            open[depth] = groups.count++;
-            kinds[depth++] = c;
-            roundDepth += c == u'(';
+            if (!round && roundDepth > 0)
+                return Look::NotPlain;
+            if (groups == room)
+                return Look::ListsFull;
+            open[depth++] = {groups++, round};
+            roundDepth += round;
         } else if (c == u')' || c == u']') {
             const bool round = c == u')';
-            if (depth == 0 || kinds[depth - 1] != (round ? u'(' : u'['))
-                return PlainReading::NotPlain;
+            if (depth == 0 || open[depth - 1].round != round)
+                return Look::NotPlain;
             roundDepth -= round;
-            if (!readExactAmount(text, i + 1, groups.multipliers[open[--depth]]))
-                return PlainReading::NotPlain;
+            if (!readExactAmount(text, i + 1, multipliers[open[--depth].group]))
+                return Look::NotPlain;
         } else if (c == u'*') {
-            return PlainReading::HydrateMark;
+            return Look::HydrateMark;
         } else if (c >= 0x80 || isRefused(chars[i])) {
-            return PlainReading::NotPlain;
+            return Look::NotPlain;
         }
     }
-    return depth == 0 ? PlainReading::Read : PlainReading::NotPlain;
+    return depth == 0 ? Look::Plain : Look::NotPlain;
 }
 
 // Adds every known symbol's count, times the multipliers of the groups around
 // it, innermost first, each product rounded to single precision.
-bool scanPlain(QStringView text, const PlainGroups &groups, const ElementData &elements, ElementCounts &counts)
+template <typename OpenGroup>
+[[gnu::always_inline]] inline bool scan(QStringView text, const PlainLists<OpenGroup> lists, const ElementData &elements, ElementCounts &counts)
 {
-    std::array<int, kMaxGroups> open;       // the open groups, innermost last
-    std::array<float, kMaxGroups> covering; // their multipliers other than 1, innermost last
+    const float *const multipliers = lists.multipliers;
+    OpenGroup *const open = lists.open;
+    float *const covering = lists.covering;
+    int nextGroup = 0;
     int depth = 0;
     int coveringDepth = 0;
-    int nextGroup = 0;
     const QChar *chars = text.constData();
     const qsizetype size = text.size();
     for (qsizetype p = 0; p < size; ++p) {
@@ -92,29 +107,64 @@ bool scanPlain(QStringView text, const PlainGroups &groups, const ElementData &e
             p = end - 1;
         } else if (c == u'(' || c == u'[') {
             const int group = nextGroup++;
-            open[depth++] = group;
-            if (groups.multipliers[group] != 1.0f)
-                covering[coveringDepth++] = groups.multipliers[group];
+            open[depth++].group = group;
+            if (multipliers[group] != 1.0f)
+                covering[coveringDepth++] = multipliers[group];
         } else if (c == u')' || c == u']') {
-            if (groups.multipliers[open[--depth]] != 1.0f)
+            if (multipliers[open[--depth].group] != 1.0f)
                 --coveringDepth;
         }
     }
     return true;
 }
 
+template <typename OpenGroup>
+[[gnu::always_inline]] inline Look readWith(QStringView formula, const PlainLists<OpenGroup> lists, const ElementData &elements,
+              ElementCounts &counts)
+{
+    const Look look = survey(formula, lists);
+    if (look != Look::Plain)
+        return look;
+    counts.clear();
+    return scan(formula, lists, elements, counts) ? Look::Plain : Look::NotPlain;
+}
+
+PlainReading asReading(Look look)
+{
+    switch (look) {
+    case Look::Plain:
+        return PlainReading::Read;
+    case Look::HydrateMark:
+        return PlainReading::HydrateMark;
+    default:
+        return PlainReading::NotPlain;
+    }
+}
+
 } // namespace
 
-PlainReading readPlainFormula(QStringView formula, const ElementData &elements, ElementCounts &counts)
+PlainReading PlainFormulaReader::read(QStringView formula, const ElementData &elements, ElementCounts &counts)
 {
     if (formula.size() > MaxTextLength)
         return PlainReading::NotPlain;
-    PlainGroups groups;
-    const PlainReading look = surveyPlain(formula, groups);
-    if (look != PlainReading::Read)
-        return look;
-    counts.clear();
-    return scanPlain(formula, groups, elements, counts) ? PlainReading::Read : PlainReading::NotPlain;
+    // Room for 16 groups in place serves most formulas.
+    std::array<float, 16> multipliers;
+    std::array<OpenGroup, 16> open;
+    std::array<float, 16> covering;
+    Look look = readWith(formula, PlainLists<OpenGroup>{multipliers.data(), open.data(), covering.data(), 16},
+                         elements, counts);
+    // More groups: the kept lists, with twice the room as often as it takes;
+    // a look that runs out of room stops at the group that does not fit.
+    for (std::size_t room = std::max<std::size_t>(64, m_multipliers.size()); look == Look::ListsFull; room *= 2) {
+        if (m_multipliers.size() < room) {
+            m_multipliers.resize(room);
+            m_open.resize(room);
+            m_covering.resize(room);
+        }
+        const PlainLists<OpenGroup> lists{m_multipliers.data(), m_open.data(), m_covering.data(), int(room)};
+        look = readWith(formula, lists, elements, counts);
+    }
+    return asReading(look);
 }
 
 } // namespace QelCnv

@@ -2,16 +2,20 @@
 
 #include <QStringView>
 
+#include <vector>
+
 namespace QelCnv {
 
 class ElementCounts;
 class ElementData;
 
+enum class PlainReading { Read, HydrateMark, NotPlain };
+
 /*!
  * Reads a formula in its plain form in two short passes, without the general
- * bracket pairing: ASCII only, no hydrate mark and nothing refused, at most 16
- * groups, each closed by a bracket of its own kind, no square group inside a
- * round one, every count and multiplier read exactly and no count beyond single
+ * bracket pairing: ASCII only, no hydrate mark and nothing refused, each group
+ * closed by a bracket of its own kind, no square group inside a round one,
+ * every count and multiplier read exactly and no count beyond single
  * precision. For such a formula the general pairing pairs each bracket with
  * its nesting partner, so the counts are those FormulaParser gives, to the bit.
  * Any other formula is left to the general reading; `counts` may then hold a
@@ -19,7 +23,20 @@ class ElementData;
  * Example: "K3[Fe(CN)6]" -> Read, C 6, N 6, K 3, Fe 1; "([H]2)3" -> NotPlain;
  * "CuSO4*5H2O" -> HydrateMark (its rewrite "CuSO4(H2O)5" is plain).
  */
-enum class PlainReading { Read, HydrateMark, NotPlain };
-PlainReading readPlainFormula(QStringView formula, const ElementData &elements, ElementCounts &counts);
+class PlainFormulaReader {
+public:
+    PlainReading read(QStringView formula, const ElementData &elements, ElementCounts &counts);
+
+private:
+    struct OpenGroup {
+        int group;
+        bool round;
+    };
+    // Working lists for formulas of more groups than fit in place (most
+    // formulas), kept for their storage; each as long as the others.
+    std::vector<float> m_multipliers;
+    std::vector<OpenGroup> m_open;
+    std::vector<float> m_covering;
+};
 
 } // namespace QelCnv

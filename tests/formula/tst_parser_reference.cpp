@@ -109,8 +109,9 @@ private slots:
         QTest::newRow("round closes square") << "(H2O]3";
         QTest::newRow("unpaired closing") << "H2O)";
         QTest::newRow("unpaired opening") << "Ca(OH";
-        QTest::newRow("16 groups") << QString("(").repeated(16) + "H" + QString(")3").repeated(16);
-        QTest::newRow("17 groups") << QString("(").repeated(17) + "H" + QString(")3").repeated(17);
+        QTest::newRow("16 nested groups") << QString("(").repeated(16) + "H" + QString(")3").repeated(16);
+        QTest::newRow("200 nested groups") << QString("(").repeated(200) + "H" + QString(")1.5").repeated(200);
+        QTest::newRow("many groups in a row") << QString("Fe2(SO4)3[Co(NH3)6]").repeated(300);
         QTest::newRow("decimal count") << "Fe0.95O";
         QTest::newRow("point first") << "H.5";
         QTest::newRow("two points") << "H1.2.3";
