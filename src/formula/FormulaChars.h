@@ -45,6 +45,10 @@ inline bool isLowerCase(QChar c)
     return c.toUpper() != c;
 }
 
+// Digits, letters and the ASCII signs between them, brackets aside: the bulk of
+// a formula, which a look over it for brackets and marks passes over.
+inline bool isBulk(char16_t u) { return u >= u'0' && u <= u'z' && u != u'[' && u != u']'; }
+
 inline bool isOpening(QChar c) { return c == QLatin1Char('(') || c == QLatin1Char('['); }
 inline bool isClosing(QChar c) { return c == QLatin1Char(')') || c == QLatin1Char(']'); }
 

@@ -35,8 +35,8 @@ Survey survey(QStringView text, BracketPairs &pairs)
     const QChar *chars = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = chars[i].unicode();
-        if (c >= u'0' && c <= u'z' && c != u'[' && c != u']')
-            continue; // letters and digits, the bulk of a formula
+        if (isBulk(c))
+            continue;
         if (c == u'(' || c == u'[') {
             sweep.opening(i);
         } else if (c == u')') {

@@ -45,8 +45,8 @@ template <typename OpenGroup>
     const QChar *chars = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = chars[i].unicode();
-        if (c >= u'0' && c <= u'z' && c != u'[' && c != u']')
-            continue; // letters and digits, the bulk of a formula
+        if (isBulk(c))
+            continue;
         if (c == u'(' || c == u'[') {
             const bool round = c == u'(';
             // A square group inside a round one is paired otherwise by the general rule.
