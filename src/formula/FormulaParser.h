@@ -27,7 +27,9 @@ struct FormulaCounts {
 };
 
 /*!
- * Reads a formula in one pass. Symbols are matched case-sensitively against
+ * Reads a formula: a formula in the plain form (PlainFormulaReader) in two
+ * short passes, any other with the general bracket pairing, to the same
+ * counts. Symbols are matched case-sensitively against
  * the element table ("Co" cobalt, "CO" carbon and oxygen, "co" nothing); a
  * number after a symbol or a closing bracket counts, bracket groups multiply
  * their content, hydrate marks become groups, anything else is ignored.
