@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../common/Checked.h"
+#include "../elements/ElementData.h"
 
 #include <QVarLengthArray>
 
@@ -15,7 +16,7 @@ namespace QelCnv {
  */
 class ElementCounts {
 public:
-    static constexpr int kSlots = 107;
+    static constexpr int kSlots = ElementData::kSlotCount + 1; // slots count from 1
 
     // Adds an amount to a slot's count; false, with the count unchanged, when
     // the sum would overflow single precision.

@@ -95,12 +95,13 @@ bool readExactNumberRun(QStringView text, qsizetype position, float &value)
 
 float readNumberRun(QStringView text, qsizetype position, float none)
 {
-    const qsizetype end = numberRunEnd(text, position);
-    if (end == position)
+    if (position >= text.size() || !isNumberChar(text[position]))
         return none;
     float value = 0;
     if (readExactNumberRun(text, position, value))
         return value;
+    // Longer or malformed runs are read as a text, which finds their faults.
+    const qsizetype end = numberRunEnd(text, position);
     QString run(end - position, Qt::Uninitialized);
     for (qsizetype i = position; i < end; ++i)
         run[i - position] = text[i] == QLatin1Char('.') ? QLatin1Char('.') : QChar(u'0' + digitValue(text[i]));
