@@ -4,9 +4,10 @@
 # with wider address-space randomisation (vm.mmap_rnd_bits 32) may have
 # taken: the runtime then stops with "FATAL: ThreadSanitizer: unexpected memory
 # mapping" before the program starts. The program then runs once more with
-# randomisation turned off for it alone (setarch -R).
+# randomisation turned off for it alone (setarch -R). Known reports from
+# inside Qt, which is not built with TSan, are suppressed (scripts/tsan.supp).
 set -euo pipefail
-export TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}"
+export TSAN_OPTIONS="halt_on_error=1 suppressions=$(cd "$(dirname "$0")" && pwd)/tsan.supp ${TSAN_OPTIONS:-}"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
