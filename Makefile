@@ -7,14 +7,16 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ARGS ?=
 CMAKE_FLAGS ?=
+# WERROR=ON turns compiler warnings into errors in every build (CI sets it).
+WERROR ?= OFF
 
-.PHONY: deps configure build run test test-de test-sanitized test-tsan bench fuzz clean
+.PHONY: deps configure build run test test-de test-sanitized test-tsan bench fuzz format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELCNV_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -33,14 +35,14 @@ test-de: build
 
 # Instrumented code runs many times slower: a test function may take up to 15 minutes.
 test-sanitized: deps
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELCNV_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELCNV_SANITIZE=ON -DQELCNV_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		QTEST_FUNCTION_TIMEOUT=900000 ctest --output-on-failure -j2
 
 # Two engines on two threads under ThreadSanitizer: only the engine and that test are built.
 test-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELCNV_TSAN=ON \
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELCNV_TSAN=ON -DQELCNV_WERROR=$(WERROR) \
 		-DQELCNV_BUILD_APPS=OFF -DQELCNV_BUILD_PYTHON=OFF
 	cmake --build $(TSAN_BUILD) --target tst_engine_threads
 	bash scripts/run-tsan.sh $(TSAN_BUILD)/tests/conversion/tst_engine_threads
@@ -59,7 +61,15 @@ bench: deps
 
 # Every fuzz target of the engine for FUZZ_SECONDS each, two at a time.
 fuzz: deps
-	FUZZ_BUILD=$(FUZZ_BUILD) bash fuzz/run.sh $(FUZZ_SECONDS)
+	FUZZ_BUILD=$(FUZZ_BUILD) QELCNV_WERROR=$(WERROR) bash fuzz/run.sh $(FUZZ_SECONDS)
+
+# Formats every C++ file of the tree with clang-format 14 and .clang-format; format-check
+# fails, naming the files, when one is not formatted.
+format: deps
+	bash scripts/format.sh
+
+format-check: deps
+	bash scripts/format.sh --check
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for a while; fails when any finds a crash.
 #   fuzz/run.sh [seconds per target, default 60] [target ...]
-# FUZZ_BUILD names the build folder (build-fuzz), FUZZ_JOBS how many run at once (2).
+# FUZZ_BUILD names the build folder (build-fuzz), FUZZ_JOBS how many run at once (2),
+# QELCNV_WERROR=ON makes compiler warnings errors.
 # New corpus entries go to $FUZZ_BUILD/corpus/<target>, crash inputs to
 # $FUZZ_BUILD/artifacts, each target's output to $FUZZ_BUILD/logs/<target>.log.
 set -euo pipefail
@@ -12,7 +13,7 @@ shift || true
 build=${FUZZ_BUILD:-build-fuzz}
 jobs=${FUZZ_JOBS:-2}
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQELCNV_WERROR="${QELCNV_WERROR:-OFF}" >/dev/null
 cmake --build "$build"
 
 targets=("$@")

@@ -9,7 +9,7 @@ packages=(
   libqt6printsupport6 qt6-tools-dev qt6-tools-dev-tools
   qt6-declarative-dev
   libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm clang-format-14
   poppler-utils fonts-dejavu-core bodr
   xvfb xauth
   libcsv-dev python3-pandas time

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // The numbers the converter's interface gives a meaning of their own.
 namespace QelCnv {
 
@@ -13,7 +15,7 @@ enum class Mode : qint16 {
 };
 
 // The longest formula or text the analysis reads: its positions are 16-bit.
-inline constexpr qsizetype MaxTextLength = 32767;
+inline constexpr qsizetype MaxTextLength = std::numeric_limits<qint16>::max();
 
 // Digits -999 ask Convert and Convert2 to choose the decimals from the input value.
 inline constexpr qint16 AutomaticDigits = -999;
