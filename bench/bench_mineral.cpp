@@ -49,9 +49,13 @@ void BM_MineralRows(benchmark::State &state, QelCnv::FerricRule ferric)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK_CAPTURE(BM_MineralRows, oxygens, QelCnv::FerricRule::None)->Arg(1000000)->Unit(benchmark::kMillisecond)
+BENCHMARK_CAPTURE(BM_MineralRows, oxygens, QelCnv::FerricRule::None)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-BENCHMARK_CAPTURE(BM_MineralRows, droop, QelCnv::FerricRule::Droop)->Arg(1000000)->Unit(benchmark::kMillisecond)
+BENCHMARK_CAPTURE(BM_MineralRows, droop, QelCnv::FerricRule::Droop)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
 } // namespace

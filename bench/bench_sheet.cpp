@@ -20,7 +20,12 @@ void BM_SheetCellWrites(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * cells);
     state.SetComplexityN(cells);
 }
-BENCHMARK(BM_SheetCellWrites)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_SheetCellWrites)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 } // namespace

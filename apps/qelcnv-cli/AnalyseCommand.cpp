@@ -44,7 +44,11 @@ struct AnalysisTally {
     std::string summary() const
     {
         return QStringLiteral("%1 formulas: %2 solved, %3 with warnings, %4 failed\n")
-            .arg(formulas).arg(formulas - failed).arg(withWarnings).arg(failed).toStdString();
+            .arg(formulas)
+            .arg(formulas - failed)
+            .arg(withWarnings)
+            .arg(failed)
+            .toStdString();
     }
 };
 

@@ -42,15 +42,16 @@ void BlockConverter::convert(RowBlock &block)
 bool BlockConverter::reportShape(RowBlock &block, const RowBlock::Row &row)
 {
     if (row.endLine > row.line) {
-        block.messages.push_back({spanLine(m_job.fileName, row.line, row.endLine,
-                                           QStringLiteral("a quoted field spans a line end")), -1});
+        block.messages.push_back(
+            {spanLine(m_job.fileName, row.line, row.endLine, QStringLiteral("a quoted field spans a line end")), -1});
         block.anyReported = true;
     }
     if (row.fieldCount <= m_job.headerWidth)
         return false;
-    block.messages.push_back({spanLine(m_job.fileName, row.line, row.line,
-                                       QStringLiteral("%1 cells where the header has %2")
-                                           .arg(row.fieldCount).arg(m_job.headerWidth)), -1});
+    block.messages.push_back(
+        {spanLine(m_job.fileName, row.line, row.line,
+                  QStringLiteral("%1 cells where the header has %2").arg(row.fieldCount).arg(m_job.headerWidth)),
+         -1});
     block.anyReported = true;
     return true;
 }

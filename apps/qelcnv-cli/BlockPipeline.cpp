@@ -2,8 +2,7 @@
 
 namespace QelCnv::Cli {
 
-BlockPipeline::BlockPipeline(int workers, size_t maxInFlight, ConverterFactory factory)
-    : m_maxInFlight(maxInFlight)
+BlockPipeline::BlockPipeline(int workers, size_t maxInFlight, ConverterFactory factory) : m_maxInFlight(maxInFlight)
 {
     if (workers <= 0) {
         m_inlineConverter = factory();

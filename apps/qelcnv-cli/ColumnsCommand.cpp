@@ -41,16 +41,18 @@ int runColumns(const ColumnsOptions &options)
 
     HeaderReader labels(options.defaultUnit);
     std::string out;
-    appendRow(out, {QStringLiteral("column"), QStringLiteral("header"), QStringLiteral("formula"),
-                    QStringLiteral("unit"), QStringLiteral("total"), QStringLiteral("reason")});
+    appendRow(out,
+              {QStringLiteral("column"), QStringLiteral("header"), QStringLiteral("formula"), QStringLiteral("unit"),
+               QStringLiteral("total"), QStringLiteral("reason")});
     for (size_t i = 0; i < reader.fieldCount(); ++i) {
         const std::string_view cell = reader.field(i);
         const QString header = QString::fromUtf8(cell.data(), qsizetype(cell.size()));
         const HeaderReading reading = labels.read(header);
         const ColumnLabel label = reading.label.value_or(ColumnLabel());
-        appendRow(out, {QString::number(i + 1), header, label.formula, label.unit,
-                        reading.label ? (label.total ? QStringLiteral("yes") : QStringLiteral("no")) : QString(),
-                        reading.reason});
+        appendRow(out,
+                  {QString::number(i + 1), header, label.formula, label.unit,
+                   reading.label ? (label.total ? QStringLiteral("yes") : QStringLiteral("no")) : QString(),
+                   reading.reason});
     }
     OutputWriter writer(STDOUT_FILENO);
     writer.write(out);

@@ -136,21 +136,26 @@ const std::array<CommandSpec, 6> kCommands = {{
      "The composition of each formula, one per line (or in the column NAME of a table).", kAnalyseOptions},
     {"convert", "--to LABEL [--to LABEL...] [options] [FILE]",
      "Appends one column per target label (\"Fe ppm\") converted from the label columns (\"Fe2O3 %\") of a "
-     "comma, semicolon or tab delimited table.", kConvertOptions},
+     "comma, semicolon or tab delimited table.",
+     kConvertOptions},
     {"recalc", "[--fe-split RULE] [--anhydrous] [options] [FILE]",
      "Appends to each row of a table of whole-rock analyses (\"SiO2 %\", \"FE2O3T\", \"LOI\" ...) its total iron, "
      "the iron split into FeO and Fe2O3 and, as asked, the volatile-free analysis at 100 %, molecular and "
-     "cation proportions and Mg#.", kRecalcOptions},
+     "cation proportions and Mg#.",
+     kRecalcOptions},
     {"mineral", "--group NAME | --oxygens N [--cations M] [--fe3 droop|none] [options] [FILE]",
      "Appends to each row of a table of mineral analyses (\"SiO2 %\", \"FeO\", \"MgO\" ...) its cations per "
-     "formula unit, Fe2+ and Fe3+, the cation sum, the total and the group's end members.", kMineralOptions},
+     "formula unit, Fe2+ and Fe3+, the cation sum, the total and the group's end members.",
+     kMineralOptions},
     {"norm", "[--fe-split RULE] [options] [FILE]",
      "Appends to each row of a table of whole-rock analyses its standard igneous (CIPW) norm of Verma et "
      "al. (2003): one column per normative mineral (\"Q norm\" ... \"Cs norm\", wt %), the parts of Di, Hy "
-     "and Ol, their sum and the differentiation index.", kNormOptions},
+     "and Ol, their sum and the differentiation index.",
+     kNormOptions},
     {"columns", "[options] [FILE]",
      "Lists each header cell of a table with what it is read as (formula, unit, total mark) or why it is no "
-     "label.", kColumnsOptions},
+     "label.",
+     kColumnsOptions},
 }};
 
 Command invalid(const QString &message)
@@ -186,7 +191,6 @@ void addOptions(QCommandLineParser &parser, std::span<const OptionSpec> options)
                                                   QLatin1String(option.valueName))
                              : QCommandLineOption(QLatin1String(option.name), QLatin1String(option.description)));
     }
-
 }
 
 // Reads --weights and the --oxide texts given; the reason when an --oxide text
@@ -206,19 +210,27 @@ std::optional<QString> readTables(const QCommandLineParser &parser, const QStrin
 
 std::optional<AnalysisFormat> formatNamed(const QString &name)
 {
-    if (name == QLatin1String("csv")) return AnalysisFormat::Csv;
-    if (name == QLatin1String("tsv")) return AnalysisFormat::Tsv;
-    if (name == QLatin1String("jsonl")) return AnalysisFormat::Jsonl;
+    if (name == QLatin1String("csv"))
+        return AnalysisFormat::Csv;
+    if (name == QLatin1String("tsv"))
+        return AnalysisFormat::Tsv;
+    if (name == QLatin1String("jsonl"))
+        return AnalysisFormat::Jsonl;
     return std::nullopt;
 }
 
 std::optional<BelowLimit> belowLimitNamed(const QString &name)
 {
-    if (name == QLatin1String("keep")) return BelowLimit::Keep;
-    if (name == QLatin1String("half")) return BelowLimit::Half;
-    if (name == QLatin1String("zero")) return BelowLimit::Zero;
-    if (name == QLatin1String("limit")) return BelowLimit::Limit;
-    if (name == QLatin1String("empty")) return BelowLimit::Empty;
+    if (name == QLatin1String("keep"))
+        return BelowLimit::Keep;
+    if (name == QLatin1String("half"))
+        return BelowLimit::Half;
+    if (name == QLatin1String("zero"))
+        return BelowLimit::Zero;
+    if (name == QLatin1String("limit"))
+        return BelowLimit::Limit;
+    if (name == QLatin1String("empty"))
+        return BelowLimit::Empty;
     return std::nullopt;
 }
 
@@ -263,7 +275,8 @@ std::optional<QString> readDefaultUnit(const QCommandLineParser &parser, std::op
     unit = parser.value(QStringLiteral("default-unit"));
     if (!HeaderReader::unitNamed(*unit))
         return QStringLiteral("--default-unit \"%1\" is no unit (\"%\", \"ppm\", \"ppb\", \"g/l\", \"wt%\", "
-                              "\"mg/kg\" ...)").arg(*unit);
+                              "\"mg/kg\" ...)")
+            .arg(*unit);
     return std::nullopt;
 }
 
@@ -355,8 +368,9 @@ std::optional<QString> readRecalcValues(const QCommandLineParser &parser, Recalc
     if (parser.isSet(QStringLiteral("fe-split"))) {
         const std::optional<IronSplit> split = IronSplit::named(parser.value(QStringLiteral("fe-split")));
         if (!split)
-            return QStringLiteral("--fe-split is lemaitre-volcanic, lemaitre-plutonic, as-analysed, a ratio from 0 to 1 "
-                                  "or fe3=RATIO");
+            return QStringLiteral(
+                "--fe-split is lemaitre-volcanic, lemaitre-plutonic, as-analysed, a ratio from 0 to 1 "
+                "or fe3=RATIO");
         options.settings.split = *split;
     }
     if (parser.isSet(QStringLiteral("volatiles")))
@@ -511,11 +525,12 @@ QString usageText()
 {
     QString text = QStringLiteral("Usage:\n");
     for (const CommandSpec &command : kCommands)
-        text += QStringLiteral("  qelcnv-cli %1 %2\n").arg(QLatin1String(command.name), QLatin1String(command.synopsis));
+        text +=
+            QStringLiteral("  qelcnv-cli %1 %2\n").arg(QLatin1String(command.name), QLatin1String(command.synopsis));
     text += QStringLiteral("  qelcnv-cli --version\n\n");
     for (const CommandSpec &command : kCommands)
-        text += QStringLiteral("%1  %2\n").arg(QString::fromLatin1(command.name).leftJustified(8),
-                                                QLatin1String(command.summary));
+        text += QStringLiteral("%1  %2\n")
+                    .arg(QString::fromLatin1(command.name).leftJustified(8), QLatin1String(command.summary));
     text += QStringLiteral(
         "\n`qelcnv-cli COMMAND --help` describes a command's options. FILE \"-\" or none reads standard input.\n"
         "Exit status: 0 nothing reported, 1 a cell, row or formula reported, 2 nothing could be done.\n");
@@ -543,7 +558,8 @@ Command parseCommandLine(const QStringList &arguments, int cores)
         return textCommand(Command::Kind::Version, QStringLiteral("qelcnv-cli %1\n").arg(QLatin1String(Version)));
     if (const CommandSpec *command = commandNamed(verb))
         return parseCommand(*command, arguments, cores);
-    return invalid(verb.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command \"%1\"").arg(verb));
+    return invalid(verb.isEmpty() ? QStringLiteral("no command given")
+                                  : QStringLiteral("unknown command \"%1\"").arg(verb));
 }
 
 } // namespace QelCnv::Cli

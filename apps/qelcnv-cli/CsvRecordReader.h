@@ -91,15 +91,15 @@ private:
     bool m_delimiterGiven = false;
     int64_t m_bytesRead = 0;
 
-    std::string m_raw;          // the bytes of the record being read
-    std::string m_fieldBytes;   // its fields, one after another
+    std::string m_raw;                               // the bytes of the record being read
+    std::string m_fieldBytes;                        // its fields, one after another
     std::vector<std::pair<size_t, size_t>> m_fields; // offset and length in m_fieldBytes
     bool m_clearBeforeNext = false;
     bool m_rowEnded = false;
     bool m_blankEnded = false;
-    int64_t m_line = 1;              // the line being fed
-    int64_t m_recordLine = 1;        // the line the record being read starts on
-    int64_t m_lastFieldLine = 1;     // the line the last field of the record ended on
+    int64_t m_line = 1;          // the line being fed
+    int64_t m_recordLine = 1;    // the line the record being read starts on
+    int64_t m_lastFieldLine = 1; // the line the last field of the record ended on
     Record m_record;
     std::pair<int64_t, int64_t> m_unterminatedQuote{0, 0};
     bool m_quoteTooLong = false;

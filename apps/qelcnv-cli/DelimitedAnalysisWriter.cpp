@@ -7,8 +7,8 @@ namespace QelCnv::Cli {
 
 void DelimitedAnalysisWriter::appendHeader(std::string &out) const
 {
-    const char *columns[] = {"formula", "molar_mass", "element", "atoms", "atomic_percent", "weight_percent",
-                             "oxide", "oxide_weight_percent"};
+    const char *columns[] = {"formula",        "molar_mass",     "element", "atoms",
+                             "atomic_percent", "weight_percent", "oxide",   "oxide_weight_percent"};
     const size_t count = m_oxides ? 8 : 6;
     for (size_t i = 0; i < count; ++i) {
         if (i > 0)

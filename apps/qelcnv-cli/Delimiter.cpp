@@ -52,9 +52,12 @@ bool headerLineEnds(std::string_view bytes, HeaderScan &scan)
 
 std::optional<char> delimiterNamed(std::string_view name)
 {
-    if (name == "," || name == "comma") return ',';
-    if (name == ";" || name == "semicolon") return ';';
-    if (name == "\t" || name == "tab" || name == "\\t") return '\t';
+    if (name == "," || name == "comma")
+        return ',';
+    if (name == ";" || name == "semicolon")
+        return ';';
+    if (name == "\t" || name == "tab" || name == "\\t")
+        return '\t';
     return std::nullopt;
 }
 

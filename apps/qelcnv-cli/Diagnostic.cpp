@@ -6,7 +6,9 @@ namespace QelCnv::Cli {
 
 std::string diagnosticText(const QString &file, int64_t line, int64_t column, const QString &message)
 {
-    return QStringLiteral("%1:%2:%3: %4").arg(file, QString::number(line), QString::number(column), message).toStdString();
+    return QStringLiteral("%1:%2:%3: %4")
+        .arg(file, QString::number(line), QString::number(column), message)
+        .toStdString();
 }
 
 std::string diagnosticLine(const QString &file, int64_t line, int64_t column, const QString &message)
@@ -20,10 +22,7 @@ std::string spanLine(const QString &file, int64_t line, int64_t endLine, const Q
     return QStringLiteral("%1:%2: %3").arg(file, lines, message).toStdString();
 }
 
-std::string toolLine(const QString &message)
-{
-    return QStringLiteral("qelcnv-cli: %1\n").arg(message).toStdString();
-}
+std::string toolLine(const QString &message) { return QStringLiteral("qelcnv-cli: %1\n").arg(message).toStdString(); }
 
 int failRun(const QString &message)
 {

@@ -65,13 +65,15 @@ FormulaReader::Status FormulaReader::nextCell()
             return fail(m_input.errorString());
         if (status == CsvRecordReader::Status::UnterminatedQuote && m_table->quoteTooLong())
             return fail(QStringLiteral("the quote that opens on line %1 is not closed within %2 MiB")
-                            .arg(m_table->unterminatedQuote().first).arg(CsvRecordReader::kMaxRecordBytes >> 20));
+                            .arg(m_table->unterminatedQuote().first)
+                            .arg(CsvRecordReader::kMaxRecordBytes >> 20));
         if (status == CsvRecordReader::Status::UnterminatedQuote)
             return fail(QStringLiteral("the quote that opens on line %1 is never closed")
                             .arg(m_table->unterminatedQuote().first));
         if (status == CsvRecordReader::Status::RecordTooLong)
             return fail(QStringLiteral("the record on line %1 is longer than %2 MiB")
-                            .arg(m_table->unterminatedQuote().first).arg(CsvRecordReader::kMaxRecordBytes >> 20));
+                            .arg(m_table->unterminatedQuote().first)
+                            .arg(CsvRecordReader::kMaxRecordBytes >> 20));
         if (m_columnIndex < 0) {
             if (!findColumn())
                 return fail(QStringLiteral("no column is headed \"%1\"").arg(*m_column));

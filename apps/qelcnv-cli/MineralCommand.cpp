@@ -22,8 +22,8 @@ QString headersOf(const RockLayout &layout, bool iron)
 QString basisOf(const MineralOptions &options)
 {
     const MineralSettings &s = options.settings;
-    QString text = s.oxygens > 0 ? QStringLiteral("on %1 oxygens").arg(s.oxygens)
-                                 : QStringLiteral("on %1 cations").arg(s.cations);
+    QString text =
+        s.oxygens > 0 ? QStringLiteral("on %1 oxygens").arg(s.oxygens) : QStringLiteral("on %1 cations").arg(s.cations);
     if (s.oxygens > 0 && s.cations > 0)
         text += QStringLiteral(", ideal %1 cations").arg(s.cations);
     if (!options.group.isEmpty())
@@ -35,9 +35,10 @@ QString basisOf(const MineralOptions &options)
 void reportRules(const RockLayout &layout, const MineralOptions &options, const QString &weights)
 {
     const bool droop = options.settings.ferric == FerricRule::Droop;
-    const QString text = QStringLiteral("Oxides: %1\nIron: %2\nFormula: %3; Fe3+: %4; atomic weights %5\n")
-        .arg(headersOf(layout, false), headersOf(layout, true), basisOf(options),
-             droop ? QStringLiteral("Droop (1987), F = 2X(1 - T/S)") : QStringLiteral("as analysed"), weights);
+    const QString text =
+        QStringLiteral("Oxides: %1\nIron: %2\nFormula: %3; Fe3+: %4; atomic weights %5\n")
+            .arg(headersOf(layout, false), headersOf(layout, true), basisOf(options),
+                 droop ? QStringLiteral("Droop (1987), F = 2X(1 - T/S)") : QStringLiteral("as analysed"), weights);
     writeError(text.toStdString());
 }
 

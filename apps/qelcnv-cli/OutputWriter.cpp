@@ -61,8 +61,8 @@ bool OutputWriter::finish()
     flush();
     if (!m_failed)
         return true;
-    const QString output = m_fd == STDOUT_FILENO ? QStringLiteral("standard output")
-                                                 : QStringLiteral("output %1").arg(m_fd);
+    const QString output =
+        m_fd == STDOUT_FILENO ? QStringLiteral("standard output") : QStringLiteral("output %1").arg(m_fd);
     writeError(toolLine(QStringLiteral("%1: %2; the output is incomplete").arg(output, m_error)));
     return false;
 }

@@ -19,10 +19,9 @@ std::string barLine(double fraction, double rowsPerSecond, double secondsLeft)
     const int filled = int(fraction * kBarWidth);
     const long left = long(secondsLeft + 0.5);
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "] %3d%%  %.0f rows/s  %ld:%02ld left", int(fraction * 100),
-                  rowsPerSecond, left / 60, left % 60);
-    return "\r[" + std::string(size_t(filled), '#') + std::string(size_t(kBarWidth - filled), '.') + numbers
-        + "\x1b[K";
+    std::snprintf(numbers, sizeof numbers, "] %3d%%  %.0f rows/s  %ld:%02ld left", int(fraction * 100), rowsPerSecond,
+                  left / 60, left % 60);
+    return "\r[" + std::string(size_t(filled), '#') + std::string(size_t(kBarWidth - filled), '.') + numbers + "\x1b[K";
 }
 
 } // namespace

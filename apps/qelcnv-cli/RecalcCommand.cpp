@@ -22,12 +22,15 @@ QString listOf(const RockLayout &layout, bool (*wanted)(RockRole))
 // Which columns the analysis is read from, and the rules it is recalculated by.
 void reportRules(const RockLayout &layout, const RecalcSettings &settings)
 {
-    const QString text = QStringLiteral("Oxides: %1\nIron: %2\nVolatiles: %3\nIron split: %4; atomic weights %5\n")
-        .arg(listOf(layout, [](RockRole role) { return role == RockRole::Oxide; }),
-             listOf(layout, [](RockRole role) { return role == RockRole::FeO || role == RockRole::Fe2O3
-                                                       || role == RockRole::TotalIron; }),
-             listOf(layout, [](RockRole role) { return role == RockRole::Volatile; }),
-             settings.split.description(), settings.weights);
+    const QString text =
+        QStringLiteral("Oxides: %1\nIron: %2\nVolatiles: %3\nIron split: %4; atomic weights %5\n")
+            .arg(listOf(layout, [](RockRole role) { return role == RockRole::Oxide; }),
+                 listOf(layout,
+                        [](RockRole role) {
+                            return role == RockRole::FeO || role == RockRole::Fe2O3 || role == RockRole::TotalIron;
+                        }),
+                 listOf(layout, [](RockRole role) { return role == RockRole::Volatile; }), settings.split.description(),
+                 settings.weights);
     writeError(text.toStdString());
 }
 

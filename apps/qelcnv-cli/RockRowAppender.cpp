@@ -11,10 +11,8 @@
 namespace QelCnv::Cli {
 
 RockRowAppender::RockRowAppender(const ConversionJob &job)
-    : m_job(job),
-      m_reader(job.settings.locale, job.settings.negativeAsLimit),
-      m_plainCells(!needsQuotes(m_reader.decimalMark(), job.delimiter)),
-      m_rowCells(job.sourceColumns.size())
+    : m_job(job), m_reader(job.settings.locale, job.settings.negativeAsLimit),
+      m_plainCells(!needsQuotes(m_reader.decimalMark(), job.delimiter)), m_rowCells(job.sourceColumns.size())
 {
 }
 
@@ -35,8 +33,8 @@ bool RockRowAppender::report(RowBlock &block, size_t rowIndex, const QList<Findi
         block.messages.push_back({spanLine(m_job.fileName, place.line, place.line, finding.message), hintColumn});
     }
     block.anyReported = block.anyReported || !findings.isEmpty();
-    block.tallies[0].add({done ? ConvertedCell::Outcome::Converted : ConvertedCell::Outcome::Failed, false, false, 0,
-                          -1});
+    block.tallies[0].add(
+        {done ? ConvertedCell::Outcome::Converted : ConvertedCell::Outcome::Failed, false, false, 0, -1});
     return done || !m_job.strict;
 }
 

@@ -48,7 +48,10 @@ struct RowBlock {
     bool anyReported = false;
     bool stopped = false; // the first failure ended the run here (--strict)
 
-    std::string_view content(const Row &row) const { return std::string_view(raw).substr(row.rawOffset, row.contentLength); }
+    std::string_view content(const Row &row) const
+    {
+        return std::string_view(raw).substr(row.rawOffset, row.contentLength);
+    }
     std::string_view terminator(const Row &row) const
     {
         return std::string_view(raw).substr(row.rawOffset + row.contentLength, row.terminatorLength);

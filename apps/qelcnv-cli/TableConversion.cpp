@@ -40,7 +40,9 @@ bool TableConversion::readHeader(QStringList &header, const QString &fileName)
         }
         if (m_reader.fieldCount() > kMaxHeaderColumns) {
             writeError(toolLine(QStringLiteral("%1: the header has %2 cells; at most %3 columns are read")
-                                    .arg(fileName).arg(m_reader.fieldCount()).arg(kMaxHeaderColumns)));
+                                    .arg(fileName)
+                                    .arg(m_reader.fieldCount())
+                                    .arg(kMaxHeaderColumns)));
             return false;
         }
         for (size_t i = 0; i < m_reader.fieldCount(); ++i) {
@@ -206,11 +208,13 @@ void TableConversion::reportBrokenInput(Status status, const QString &fileName)
         writeError(diagnosticLine(fileName, line, field,
                                   QStringLiteral("The quote that opens field %1 is not closed within %2 MiB; the "
                                                  "table ends before this record.")
-                                      .arg(field).arg(CsvRecordReader::kMaxRecordBytes >> 20)));
+                                      .arg(field)
+                                      .arg(CsvRecordReader::kMaxRecordBytes >> 20)));
     } else if (status == Status::UnterminatedQuote) {
         writeError(diagnosticLine(fileName, line, field,
                                   QStringLiteral("The quote that opens field %1 is never closed; the table ends "
-                                                 "before this record.").arg(field)));
+                                                 "before this record.")
+                                      .arg(field)));
     } else if (status == Status::RecordTooLong) {
         writeError(diagnosticLine(fileName, line, field,
                                   QStringLiteral("This record is longer than %1 MiB; the table ends before it.")

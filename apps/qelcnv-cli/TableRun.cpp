@@ -40,8 +40,7 @@ bool TableRun::start(QStringList &header)
         return false;
     }
     m_reader.emplace(m_input, m_options.delimiter);
-    const bool showProgress =
-        !m_options.quiet && m_input.regularSize() && ProgressBar::standardErrorIsTerminal();
+    const bool showProgress = !m_options.quiet && m_input.regularSize() && ProgressBar::standardErrorIsTerminal();
     m_progress.emplace(m_input.regularSize().value_or(0), showProgress);
     m_conversion.emplace(*m_reader, m_out, *m_progress);
     return m_conversion->readHeader(header, m_options.file);

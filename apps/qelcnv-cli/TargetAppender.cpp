@@ -8,8 +8,7 @@
 namespace QelCnv::Cli {
 
 TargetAppender::TargetAppender(const ConversionJob &job)
-    : m_job(job),
-      m_cells(job.plan, job.settings),
+    : m_job(job), m_cells(job.plan, job.settings),
       m_plainCells(!job.settings.digits && !needsQuotes(m_cells.reader().decimalMark(), job.delimiter)),
       m_rowCells(job.sourceColumns.size())
 {
@@ -51,8 +50,9 @@ void TargetAppender::reportFailure(RowBlock &block, const RowBlock::Row &row, qs
         if (m_job.sourceColumns[source] == cell.column && m_cells.reader().otherSeparator(m_rowCells[source].text))
             hintColumn = cell.column;
     }
-    block.messages.push_back({diagnosticText(m_job.fileName, row.line, cell.column + 1,
-                                             m_cells.failure(target, m_rowCells.data())->message), hintColumn});
+    block.messages.push_back(
+        {diagnosticText(m_job.fileName, row.line, cell.column + 1, m_cells.failure(target, m_rowCells.data())->message),
+         hintColumn});
 }
 
 } // namespace QelCnv::Cli

@@ -28,7 +28,7 @@ private:
     CellConverter m_cells;
     bool m_plainCells; // converted cells never need quotes: numbers whose mark is not the delimiter
     std::vector<TableCell> m_rowCells;
-    std::string m_text; // one converted cell
+    std::string m_text;                       // one converted cell
     std::vector<qsizetype> m_reportedColumns; // the row's failed cells reported so far
 };
 

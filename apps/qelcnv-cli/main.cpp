@@ -25,18 +25,12 @@ int main(int argc, char *argv[])
     const int cores = std::max(1, int(std::thread::hardware_concurrency()));
     const Command command = parseCommandLine(arguments, cores);
     switch (command.kind) {
-    case Command::Kind::Analyse:
-        return runAnalyse(command.analyse);
-    case Command::Kind::Convert:
-        return runConvert(command.convert);
-    case Command::Kind::Recalc:
-        return runRecalc(command.recalc);
-    case Command::Kind::Mineral:
-        return runMineral(command.mineral);
-    case Command::Kind::Norm:
-        return runNorm(command.recalc);
-    case Command::Kind::Columns:
-        return runColumns(command.columns);
+    case Command::Kind::Analyse: return runAnalyse(command.analyse);
+    case Command::Kind::Convert: return runConvert(command.convert);
+    case Command::Kind::Recalc: return runRecalc(command.recalc);
+    case Command::Kind::Mineral: return runMineral(command.mineral);
+    case Command::Kind::Norm: return runNorm(command.recalc);
+    case Command::Kind::Columns: return runColumns(command.columns);
     case Command::Kind::Help:
     case Command::Kind::Version: {
         OutputWriter out(STDOUT_FILENO);
@@ -44,8 +38,7 @@ int main(int argc, char *argv[])
         out.flush();
         return out.failed() ? 2 : 0;
     }
-    case Command::Kind::Invalid:
-        break;
+    case Command::Kind::Invalid: break;
     }
     writeError(toolLine(command.message) + usageText().toStdString());
     return 2;

@@ -10,9 +10,9 @@
 
 // The formulas the analysis benchmarks take in turn.
 inline const QStringList kTypicalFormulas = {
-    QStringLiteral("H2O"),        QStringLiteral("CaCO3"),      QStringLiteral("Ca(OH)2"),
-    QStringLiteral("CuSO4*5H2O"), QStringLiteral("K3[Fe(CN)6]"), QStringLiteral("Fe0.95O"),
-    QStringLiteral("Al2(SO4)3"),  QStringLiteral("(NH4)2HPO4"),  QStringLiteral("MgCl2*6H2O"),
+    QStringLiteral("H2O"),         QStringLiteral("CaCO3"),       QStringLiteral("Ca(OH)2"),
+    QStringLiteral("CuSO4*5H2O"),  QStringLiteral("K3[Fe(CN)6]"), QStringLiteral("Fe0.95O"),
+    QStringLiteral("Al2(SO4)3"),   QStringLiteral("(NH4)2HPO4"),  QStringLiteral("MgCl2*6H2O"),
     QStringLiteral("Ca5(PO4)3OH"),
 };
 

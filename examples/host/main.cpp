@@ -21,8 +21,10 @@ int main(int argc, char *argv[])
     out << "10 % Fe = " << result << " ppm Fe2O3\n";
 
     QVariantList args{QStringLiteral("K3[Fe(CN)6]")};
-    const bool isFormula = converter->Invoke(QelCnv::Qel_Converter::DispatchIdOf(QStringLiteral("IsCompound")),
-                                             QelCnv::CallKind::Method, args).toBool();
+    const bool isFormula =
+        converter
+            ->Invoke(QelCnv::Qel_Converter::DispatchIdOf(QStringLiteral("IsCompound")), QelCnv::CallKind::Method, args)
+            .toBool();
     out << "K3[Fe(CN)6] is a formula: " << (isFormula ? "yes" : "no") << '\n';
 
     // Failures that reach a host are QelCnv::Error, thrown by the widget library or by the engine's.

@@ -27,7 +27,10 @@ struct Tables {
     static Tables of(const QelCnv::Engine &engine)
     {
         const QelCnv::ElementData &elements = partsOf(engine).elements;
-        Tables tables{elements.ElementSymbols, elements.AtomicWeights, {}, partsOf(engine).units.UnitNames,
+        Tables tables{elements.ElementSymbols,
+                      elements.AtomicWeights,
+                      {},
+                      partsOf(engine).units.UnitNames,
                       partsOf(engine).units.UnitFactors};
         for (int slot = 0; slot <= QelCnv::ElementData::kSlotCount; ++slot)
             tables.oxideStates.append(elements.oxideState(slot));
@@ -62,7 +65,8 @@ void requireTablesKept(const QelCnv::Engine &engine)
     require(elements.ElementSymbols == first.symbols && elements.AtomicWeights == first.weights
                 && oxideStatesKept(elements, first.oxideStates),
             "the element arrays never change");
-    require(partsOf(engine).units.UnitNames == first.unitNames && partsOf(engine).units.UnitFactors == first.unitFactors,
+    require(partsOf(engine).units.UnitNames == first.unitNames
+                && partsOf(engine).units.UnitFactors == first.unitFactors,
             "the unit table never changes");
 }
 

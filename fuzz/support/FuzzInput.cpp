@@ -10,14 +10,13 @@ namespace {
 // Characters reached with one byte: the notation's own non-ASCII marks and
 // characters that stress case mapping, digit tests and UTF-16 handling.
 constexpr std::array<char16_t, 40> kSpecials = {
-    0x00B7, 0x2022, 0x22C5, 0x2212,                         // hydrate dots, minus sign
-    0x2080, 0x2081, 0x2082, 0x2083, 0x2084,                 // subscript digits
-    0x2085, 0x2086, 0x2087, 0x2088, 0x2089,
-    0xD800, 0xDBFF, 0xDC00, 0xDFFF,                         // lone surrogates
-    0x00A0, 0x2009, 0x3000, 0xFEFF,                         // blanks that are no space
-    0x0130, 0x0131, 0x00DF, 0x01C5, 0x1E9E, 0x03A3,         // awkward case mappings
-    0xFF10, 0x0660, 0x00B2, 0x2070, 0x00BD,                 // digits that are not ASCII
-    0xFF0C, 0xFF0E, 0x066B, 0x2044, 0xFFFD, 0xFFFF, 0x0000, // lookalike separators, odd units
+    0x00B7, 0x2022, 0x22C5, 0x2212,                                         // hydrate dots, minus sign
+    0x2080, 0x2081, 0x2082, 0x2083, 0x2084,                                 // subscript digits
+    0x2085, 0x2086, 0x2087, 0x2088, 0x2089, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, // lone surrogates
+    0x00A0, 0x2009, 0x3000, 0xFEFF,                                         // blanks that are no space
+    0x0130, 0x0131, 0x00DF, 0x01C5, 0x1E9E, 0x03A3,                         // awkward case mappings
+    0xFF10, 0x0660, 0x00B2, 0x2070, 0x00BD,                                 // digits that are not ASCII
+    0xFF0C, 0xFF0E, 0x066B, 0x2044, 0xFFFD, 0xFFFF, 0x0000,                 // lookalike separators, odd units
 };
 
 constexpr uint8_t kNewline = '\n';

@@ -5,10 +5,8 @@
 #include <QelCnv/Engine.h>
 
 FuzzRun::FuzzRun(FuzzInput &input)
-    : m_engine(sharedEngine())
-    , m_settings(input.settings())
-    , m_checksReferences(input.inSample(kReferenceSample))
-    , m_longText(input.inSample(kLongTextSample, kLongTextSalt))
+    : m_engine(sharedEngine()), m_settings(input.settings()), m_checksReferences(input.inSample(kReferenceSample)),
+      m_longText(input.inSample(kLongTextSample, kLongTextSalt))
 {
     m_engine.setShowOutput(m_settings.showOutput);
     useDecimalComma(m_settings.decimalComma);

@@ -65,14 +65,14 @@ bool SolveResult::operator==(const SolveResult &other) const
 {
     // Bitwise float comparison would call two NaNs different; none may occur anyway.
     return elements == other.elements && elementSlots == other.elementSlots && atoms == other.atoms
-        && atomicPercent == other.atomicPercent && weightPercent == other.weightPercent
-        && molarMass == other.molarMass && error == other.error;
+        && atomicPercent == other.atomicPercent && weightPercent == other.weightPercent && molarMass == other.molarMass
+        && error == other.error;
 }
 
 SolveResult solve(QelCnv::Engine &engine, const QString &formula, qint16 basis, SolveResult start)
 {
-    engine.SolveCompound(formula, start.elements, start.elementSlots, start.atoms, start.atomicPercent, start.weightPercent,
-                         basis, start.molarMass, start.error);
+    engine.SolveCompound(formula, start.elements, start.elementSlots, start.atoms, start.atomicPercent,
+                         start.weightPercent, basis, start.molarMass, start.error);
     return start;
 }
 
@@ -157,7 +157,8 @@ void requireOxideBasis(const SolveResult &oxide, const SolveResult &element)
             require(entryEmpty(oxide, k) && oxide.weightPercent[k] == element.weightPercent[e],
                     "an element without oxide keeps its weight percentage");
         } else {
-            require(oxide.elementSlots[k] == element.elementSlots[e] && oxide.elements[k].startsWith(element.elements[e]),
+            require(oxide.elementSlots[k] == element.elementSlots[e]
+                        && oxide.elements[k].startsWith(element.elements[e]),
                     "an oxide stands for its element");
             require(oxide.atoms[k] == element.atoms[e] || oxide.atoms[k] == element.atoms[e] / 2,
                     "oxide units are the element's atoms over its atoms per oxide");

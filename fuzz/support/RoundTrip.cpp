@@ -34,8 +34,12 @@ void requireRoundTrip(const ConversionStep &there, const ConversionStep &back)
     const double middle = amountOf(there.output);
     const double recovered = amountOf(back.output);
     const QString detail = QStringLiteral("%1 (%2) -> %3 (%4) -> %5 (%6)")
-                               .arg(there.input).arg(there.digitsUsed).arg(there.output)
-                               .arg(back.digitsUsed).arg(back.output).arg(back.digitsAsked);
+                               .arg(there.input)
+                               .arg(there.digitsUsed)
+                               .arg(there.output)
+                               .arg(back.digitsUsed)
+                               .arg(back.output)
+                               .arg(back.digitsAsked);
     require(std::isfinite(given) && std::isfinite(middle) && std::isfinite(recovered), "amounts are numbers", detail);
     if (middle == 0.0) {
         // The factor is lost with the amount; nothing but zero can come back.

@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(!*result || bracketCountsEqual(text), "a compound's brackets balance in number", text);
         if (text.size() <= kLongestRecheckedText) {
             // A closed group in front, or a formula behind, changes no symbol of the text.
-            require(isCompound(run.engine(), QStringLiteral("(H2O)") + text) == result, "a group in front changes nothing",
-                    text);
-            require(isCompound(run.engine(), text + QStringLiteral("H2O")) == result, "a formula behind changes nothing",
-                    text);
+            require(isCompound(run.engine(), QStringLiteral("(H2O)") + text) == result,
+                    "a group in front changes nothing", text);
+            require(isCompound(run.engine(), text + QStringLiteral("H2O")) == result,
+                    "a formula behind changes nothing", text);
         }
     }
     run.finish();

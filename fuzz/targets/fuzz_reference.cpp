@@ -51,22 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QString difference;
     switch (what) {
-    case 0:
-        difference = both.solveDifference(first, number);
-        break;
-    case 1:
-        difference = both.convertDifference(first, amount, second, number);
-        break;
-    case 2:
-        difference = both.convert2Difference(first, amount, second, number);
-        break;
+    case 0: difference = both.solveDifference(first, number); break;
+    case 1: difference = both.convertDifference(first, amount, second, number); break;
+    case 2: difference = both.convert2Difference(first, amount, second, number); break;
     case 3:
         changeTables(both, number, first, second);
         difference = both.solveDifference(first + second, 1);
         break;
-    default:
-        difference = both.solveDifference(first + amount + second, qint16(what));
-        break;
+    default: difference = both.solveDifference(first + amount + second, qint16(what)); break;
     }
     require(difference.isEmpty(), "the engine answers as the reference does", difference);
     return 0;

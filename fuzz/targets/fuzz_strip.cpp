@@ -57,8 +57,9 @@ void requireUnit(const QString &text, const Label &l)
                 "no unit written: nothing written");
         return;
     }
-    const bool known = (l.unit == QLatin1String("%") && l.iUnit == 2) || (l.unit == QLatin1String("ppm") && l.iUnit == -2)
-        || (l.unit == QLatin1String("ppb") && l.iUnit == -5) || (l.unit.isEmpty() && l.iUnit == 0);
+    const bool known = (l.unit == QLatin1String("%") && l.iUnit == 2)
+        || (l.unit == QLatin1String("ppm") && l.iUnit == -2) || (l.unit == QLatin1String("ppb") && l.iUnit == -5)
+        || (l.unit.isEmpty() && l.iUnit == 0);
     require(known, "unit and unit code agree", l.unit);
     require(text.endsWith(l.unit) || text.endsWith(l.unit.toUpper()), "the unit ends the label", text);
 }

@@ -26,7 +26,7 @@ enum class BelowLimit { Keep, Half, Zero, Limit, Empty };
 // How the cells of a table are converted.
 struct QELCNV_CORE_EXPORT CellSettings {
     QString weights = QLatin1String(BuiltInAtomicWeights); // the atomic weight table
-    QVariantMap oxides;                                   // symbol -> oxide formula, as Engine::setOxides takes it
+    QVariantMap oxides;                                    // symbol -> oxide formula, as Engine::setOxides takes it
     // Nothing: the amount times the engine's factor, rounded to single
     // precision; else what Convert2 answers with these digits (AutomaticDigits:
     // chosen from the cell as written), its decimal separator the table's.

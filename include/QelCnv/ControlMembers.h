@@ -34,55 +34,53 @@
  * clipboard and skips failures; reportText is the text of the report box.
  * The mode itself (Mode, setMode) is declared in Qel_Converter.
  */
-#define QELCNV_CONTROL_MEMBERS(CALL, INVOKABLE, PROPERTY, WRITE_ONLY)                                            \
-    CALL(void, SolveComplex,                                                                                     \
-         (const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo,                      \
-          QString &SimpleCompound),                                                                              \
-         (ComplexCompound, NumberOfCompounds, GetCompoundNo, SimpleCompound), , Engine)                         \
-    INVOKABLE(bool, IsCompound, (const QString &Compound), (Compound), , Engine, (false), Keep)                 \
-    CALL(void, SolveCompound,                                                                                    \
-         (const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements, QList<float> &sNoOfAtoms, \
-          QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx, float &MolecularMass,                   \
-          bool &ErrorInFormula),                                                                                 \
-         (Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass, ErrorInFormula), \
-         , Engine)                                                                                               \
-    CALL(void, Convert,                                                                                          \
-         (const QString &InputElement, const QString &InputValue, const QString &OutputElement,                  \
-          QString &OutputValue, qint16 &Digits),                                                                 \
-         (InputElement, InputValue, OutputElement, OutputValue, Digits), , Engine)                               \
-    CALL(void, Strip,                                                                                            \
-         (const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,          \
-          QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,  \
-          float &MolecularMass, float &Atoms),                                                                   \
-         (InputFormula, UnitRequired, SeparatorMaxLen, ElementPart, Separator, Unit, iElement, Element, EOForm,  \
-          iUnit, MolecularMass, Atoms),                                                                          \
-         , Engine)                                                                                               \
-    INVOKABLE(QString, GetStandardFormat, (const QString &Element), (Element), , Engine, (), Keep)              \
-    WRITE_ONLY(QString, StandardFormat, const QString &, Engine)                                                 \
-    PROPERTY(bool, ShowOutput, bool, Engine)                                                                     \
-    CALL(void, Convert2,                                                                                         \
-         (const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,                    \
-          QString &OutputValue, qint16 &Digits),                                                                 \
-         (InputFormat, InputValue, OutputFormat, OutputValue, Digits), , Engine)                                 \
-    PROPERTY(QString, Separator, const QString &, Engine)                                                        \
-    INVOKABLE(void, GetElementArray, (), (), , Engine, (), Keep)                                                 \
-    INVOKABLE(QVariant, Round, (const QVariant &luku, qint16 desim), (luku, desim), , Engine,                   \
-              (QVariant::fromValue(RoundingFailed)), Keep)                                                       \
-    INVOKABLE(void, Copy, (), (), , Form, (), Keep)                                                              \
-    INVOKABLE(void, Calculate, (), (), , Form, (), Status)                                                       \
-    INVOKABLE(void, SetData, (const QString &Formula), (Formula), , Form, (), Status)                            \
-    INVOKABLE(bool, IsInCompound, (const QString &Element, const QString &Compound), (Element, Compound), ,     \
-              Engine, (false), Keep)                                                                             \
-    CALL(QString, reportText, (), (), const, Form)                                                               \
-    INVOKABLE(QList<QelCnv::Finding>, CheckFormula, (const QString &formula), (formula), , Engine, (), Keep)    \
-    INVOKABLE(QList<QelCnv::Finding>, CheckConversion,                                                           \
-              (const QString &inputFormat, const QString &inputValue, const QString &outputFormat),              \
-              (inputFormat, inputValue, outputFormat), , Engine, (), Keep)                                       \
-    PROPERTY(QString, AtomicWeightTable, const QString &, Engine)                                                \
-    INVOKABLE(void, SetOxide, (const QString &symbol, const QString &oxideFormula), (symbol, oxideFormula), ,   \
-              Engine, (), Refuse)                                                                                \
-    INVOKABLE(QString, Oxide, (const QString &symbol), (symbol), const, Engine, (), Keep)                        \
-    INVOKABLE(void, ResetOxides, (), (), , Engine, (), Keep)                                                     \
+#define QELCNV_CONTROL_MEMBERS(CALL, INVOKABLE, PROPERTY, WRITE_ONLY)                                                  \
+    CALL(void, SolveComplex,                                                                                           \
+         (const QString &ComplexCompound, qint16 &NumberOfCompounds, qint16 &GetCompoundNo, QString &SimpleCompound),  \
+         (ComplexCompound, NumberOfCompounds, GetCompoundNo, SimpleCompound), , Engine)                                \
+    INVOKABLE(bool, IsCompound, (const QString &Compound), (Compound), , Engine, (false), Keep)                        \
+    CALL(void, SolveCompound,                                                                                          \
+         (const QString &Compound, QList<QString> &Elements, QList<qint16> &iElements, QList<float> &sNoOfAtoms,       \
+          QList<float> &AtomicPerc, QList<float> &WtPerc, qint16 WtAsOx, float &MolecularMass, bool &ErrorInFormula),  \
+         (Compound, Elements, iElements, sNoOfAtoms, AtomicPerc, WtPerc, WtAsOx, MolecularMass, ErrorInFormula), ,     \
+         Engine)                                                                                                       \
+    CALL(void, Convert,                                                                                                \
+         (const QString &InputElement, const QString &InputValue, const QString &OutputElement, QString &OutputValue,  \
+          qint16 &Digits),                                                                                             \
+         (InputElement, InputValue, OutputElement, OutputValue, Digits), , Engine)                                     \
+    CALL(void, Strip,                                                                                                  \
+         (const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,                \
+          QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,        \
+          float &MolecularMass, float &Atoms),                                                                         \
+         (InputFormula, UnitRequired, SeparatorMaxLen, ElementPart, Separator, Unit, iElement, Element, EOForm, iUnit, \
+          MolecularMass, Atoms),                                                                                       \
+         , Engine)                                                                                                     \
+    INVOKABLE(QString, GetStandardFormat, (const QString &Element), (Element), , Engine, (), Keep)                     \
+    WRITE_ONLY(QString, StandardFormat, const QString &, Engine)                                                       \
+    PROPERTY(bool, ShowOutput, bool, Engine)                                                                           \
+    CALL(void, Convert2,                                                                                               \
+         (const QString &InputFormat, const QString &InputValue, const QString &OutputFormat, QString &OutputValue,    \
+          qint16 &Digits),                                                                                             \
+         (InputFormat, InputValue, OutputFormat, OutputValue, Digits), , Engine)                                       \
+    PROPERTY(QString, Separator, const QString &, Engine)                                                              \
+    INVOKABLE(void, GetElementArray, (), (), , Engine, (), Keep)                                                       \
+    INVOKABLE(QVariant, Round, (const QVariant &luku, qint16 desim), (luku, desim), , Engine,                          \
+              (QVariant::fromValue(RoundingFailed)), Keep)                                                             \
+    INVOKABLE(void, Copy, (), (), , Form, (), Keep)                                                                    \
+    INVOKABLE(void, Calculate, (), (), , Form, (), Status)                                                             \
+    INVOKABLE(void, SetData, (const QString &Formula), (Formula), , Form, (), Status)                                  \
+    INVOKABLE(bool, IsInCompound, (const QString &Element, const QString &Compound), (Element, Compound), , Engine,    \
+              (false), Keep)                                                                                           \
+    CALL(QString, reportText, (), (), const, Form)                                                                     \
+    INVOKABLE(QList<QelCnv::Finding>, CheckFormula, (const QString &formula), (formula), , Engine, (), Keep)           \
+    INVOKABLE(QList<QelCnv::Finding>, CheckConversion,                                                                 \
+              (const QString &inputFormat, const QString &inputValue, const QString &outputFormat),                    \
+              (inputFormat, inputValue, outputFormat), , Engine, (), Keep)                                             \
+    PROPERTY(QString, AtomicWeightTable, const QString &, Engine)                                                      \
+    INVOKABLE(void, SetOxide, (const QString &symbol, const QString &oxideFormula), (symbol, oxideFormula), , Engine,  \
+              (), Refuse)                                                                                              \
+    INVOKABLE(QString, Oxide, (const QString &symbol), (symbol), const, Engine, (), Keep)                              \
+    INVOKABLE(void, ResetOxides, (), (), , Engine, (), Keep)                                                           \
     PROPERTY(QVariantMap, Oxides, const QVariantMap &, Engine)
 
 // Expands to nothing, for the kinds of row an expansion leaves out.

@@ -185,8 +185,8 @@ public:
      * digits) has the error "out-of-range". Changes no state and writes no
      * report. Example: ("Fe2O3/%", "10", "SiO2/%") -> error "no-common-element".
      */
-    QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue,
-                                   const QString &outputFormat, qint16 digits = 0);
+    QList<Finding> CheckConversion(const QString &inputFormat, const QString &inputValue, const QString &outputFormat,
+                                   qint16 digits = 0);
 
     /*!
      * The atomic weights every member computes with: "built-in" (the element

@@ -19,9 +19,9 @@ namespace QelCnv {
 class QELCNV_CORE_EXPORT Error : public std::exception {
 public:
     enum class Code {
-        Overflow,           // a 16-bit or single-precision value out of range
-        TypeMismatch,       // a text that does not read as a number
-        SubscriptOutOfRange,// an array read outside its bounds, or not yet created
+        Overflow,            // a 16-bit or single-precision value out of range
+        TypeMismatch,        // a text that does not read as a number
+        SubscriptOutOfRange, // an array read outside its bounds, or not yet created
         DivisionByZero,
         UnknownMember,      // late binding: no member with that id or name
         WrongArgumentCount, // late binding: too few or too many arguments

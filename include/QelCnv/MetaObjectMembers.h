@@ -50,13 +50,13 @@ class QELCNV_EXPORT MetaObjectMembers : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QVariant Mode READ modeProperty WRITE setModeProperty)
     // The properties and Q_INVOKABLE members of the list in ControlMembers.h.
-#define QELCNV_META_PROPERTY(Type, Name, SetterParameter, Target)                                                \
+#define QELCNV_META_PROPERTY(Type, Name, SetterParameter, Target)                                                      \
     Q_PROPERTY(Type Name READ Name##Property WRITE set##Name##Property)
-#define QELCNV_META_WRITE_ONLY(Type, Name, SetterParameter, Target)                                              \
+#define QELCNV_META_WRITE_ONLY(Type, Name, SetterParameter, Target)                                                    \
     Q_PROPERTY(Type Name READ no##Name WRITE set##Name##Property)
     QELCNV_CONTROL_MEMBERS(QELCNV_NO_MEMBER, QELCNV_NO_MEMBER, QELCNV_META_PROPERTY, QELCNV_META_WRITE_ONLY)
 public:
-#define QELCNV_META_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)          \
+#define QELCNV_META_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)                 \
     Q_INVOKABLE Result Name Parameters;
     QELCNV_CONTROL_MEMBERS(QELCNV_NO_MEMBER, QELCNV_META_INVOKABLE, QELCNV_NO_MEMBER, QELCNV_NO_MEMBER)
 
@@ -66,14 +66,13 @@ private:
 
     QVariant modeProperty() const;
     void setModeProperty(const QVariant &value);
-#define QELCNV_META_ACCESSORS(Type, Name, SetterParameter, Target)                                               \
-    Type Name##Property() const;                                                                                 \
+#define QELCNV_META_ACCESSORS(Type, Name, SetterParameter, Target)                                                     \
+    Type Name##Property() const;                                                                                       \
     void set##Name##Property(SetterParameter value);
-#define QELCNV_META_WRITE_ONLY_ACCESSORS(Type, Name, SetterParameter, Target)                                    \
-    Type no##Name() const { return {}; }                                                                         \
+#define QELCNV_META_WRITE_ONLY_ACCESSORS(Type, Name, SetterParameter, Target)                                          \
+    Type no##Name() const { return {}; }                                                                               \
     void set##Name##Property(SetterParameter value);
-    QELCNV_CONTROL_MEMBERS(QELCNV_NO_MEMBER, QELCNV_NO_MEMBER, QELCNV_META_ACCESSORS,
-                           QELCNV_META_WRITE_ONLY_ACCESSORS)
+    QELCNV_CONTROL_MEMBERS(QELCNV_NO_MEMBER, QELCNV_NO_MEMBER, QELCNV_META_ACCESSORS, QELCNV_META_WRITE_ONLY_ACCESSORS)
 #undef QELCNV_META_PROPERTY
 #undef QELCNV_META_WRITE_ONLY
 #undef QELCNV_META_INVOKABLE

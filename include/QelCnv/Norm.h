@@ -14,9 +14,11 @@
 namespace QelCnv {
 
 // The minerals of the standard igneous (CIPW) norm, in the order of its answer.
+// clang-format off
 enum class NormMineral : quint8 {
     Q, Or, Ab, An, Lc, Ne, Kp, C, Ac, Ns, Ks, Di, Wo, Hy, Ol, Mt, Hm, Il, Tn, Pf, Ru, Ap, Cc, Z, Fr, Hl, Th, Pr, Cm, Cs
 };
+// clang-format on
 inline constexpr int NormMineralCount = 30;
 
 // The parts of diopside, hypersthene and olivine: their Mg and Fe end-members,
@@ -96,7 +98,7 @@ public:
 private:
     Recalculation m_recalculation;
     std::vector<int> m_constituents; // per oxide of the recalculation: the norm's constituent, or -1
-    qsizetype m_carbonDioxide = -1; // the layout's CO2 constituent
+    qsizetype m_carbonDioxide = -1;  // the layout's CO2 constituent
 };
 
 /*!

@@ -41,10 +41,7 @@ QELCNV_CORE_EXPORT double toDouble(QStringView text);
 QELCNV_CORE_EXPORT float toSingle(QStringView text);
 
 // The bidi marks U+200E, U+200F and U+061C, which number texts may hold and reading skips.
-inline bool isBidiMark(QChar c)
-{
-    return c.unicode() == 0x200E || c.unicode() == 0x200F || c.unicode() == 0x061C;
-}
+inline bool isBidiMark(QChar c) { return c.unicode() == 0x200E || c.unicode() == 0x200F || c.unicode() == 0x061C; }
 
 // The regional decimal separator of the default locale.
 QELCNV_CORE_EXPORT QString decimalSeparator();

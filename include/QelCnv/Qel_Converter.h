@@ -52,10 +52,10 @@ public:
     // in ControlMembers.h; an engine member does what QelCnv::Engine's member
     // of the same name does (Engine.h).
 #define QELCNV_DECLARE_CALL(Result, Name, Parameters, Arguments, Const, Target) Result Name Parameters Const;
-#define QELCNV_DECLARE_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)        \
+#define QELCNV_DECLARE_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)              \
     Result Name Parameters Const;
-#define QELCNV_DECLARE_PROPERTY(Type, Name, SetterParameter, Target)                                             \
-    Type Name() const;                                                                                           \
+#define QELCNV_DECLARE_PROPERTY(Type, Name, SetterParameter, Target)                                                   \
+    Type Name() const;                                                                                                 \
     void set##Name(SetterParameter value);
 #define QELCNV_DECLARE_WRITE_ONLY(Type, Name, SetterParameter, Target) void set##Name(SetterParameter value);
     QELCNV_CONTROL_MEMBERS(QELCNV_DECLARE_CALL, QELCNV_DECLARE_INVOKABLE, QELCNV_DECLARE_PROPERTY,

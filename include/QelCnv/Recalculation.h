@@ -43,7 +43,7 @@ struct QELCNV_CORE_EXPORT IronSplit {
 // What a recalculation computes, and with which atomic weights.
 struct QELCNV_CORE_EXPORT RecalcSettings {
     IronSplit split;
-    bool anhydrous = true; // renormalise to 100 % without the volatiles
+    bool anhydrous = true;  // renormalise to 100 % without the volatiles
     bool molecular = false; // molecular proportions and mol %
     bool cations = false;   // cation proportions and fractions, oxygen proportion
     bool mgNumber = false;
@@ -110,7 +110,7 @@ struct QELCNV_CORE_EXPORT SplitIron {
 struct QELCNV_CORE_EXPORT Recalculated {
     TotalIron iron;
     SplitIron split;
-    double analyticalTotal = NoValue; // every constituent given, volatiles included
+    double analyticalTotal = NoValue;   // every constituent given, volatiles included
     double volatileFreeTotal = NoValue; // after the split, before renormalising
     // Per output oxide; NaN for an oxide the row does not give.
     std::vector<double> oxides, moles, molPercent, cationMoles, cationFractions;
@@ -168,7 +168,7 @@ private:
     std::vector<qsizetype> m_oxideOf; // per output oxide: its constituent, -1 for Fe2O3 and FeO
     std::vector<double> m_oxideMass, m_oxideCations, m_oxideOxygens;
     qsizetype m_feOAt = -1, m_fe2O3At = -1, m_mgOAt = -1; // places in oxideNames()
-    qsizetype m_silica = -1, m_soda = -1, m_potash = -1; // constituents
+    qsizetype m_silica = -1, m_soda = -1, m_potash = -1;  // constituents
 };
 
 /*!

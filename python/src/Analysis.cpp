@@ -28,8 +28,7 @@ py::tuple elementTuple(const Composition::Element &e)
 
 } // namespace
 
-py::tuple analyse(const std::string &formula, bool oxides, const std::string &weights,
-                  const OxideChoices &oxideChoices)
+py::tuple analyse(const std::string &formula, bool oxides, const std::string &weights, const OxideChoices &oxideChoices)
 {
     Engine engine;
     chooseTables(engine, weights, oxideChoices);

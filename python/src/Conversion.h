@@ -20,8 +20,9 @@ struct ConversionRequest {
 double conversionFactor(const std::string &sourceFormat, const std::string &targetFormat, const std::string &weights);
 
 // Converts numbers, with the GIL released; NaN where a value cannot be converted.
-pybind11::array_t<double> convertNumbers(const pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast> &values,
-                                         const ConversionRequest &request);
+pybind11::array_t<double>
+convertNumbers(const pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast> &values,
+               const ConversionRequest &request);
 
 // Converts number texts read with "."; NaN where a text cannot be converted.
 pybind11::array_t<double> convertTexts(const std::vector<std::string> &texts, const ConversionRequest &request);

@@ -25,8 +25,8 @@ MineralJob::MineralJob(const MineralArguments &arguments)
     checkTables(arguments.weights, {});
     m_settings.ferric = *ferric;
     m_settings.weights = QString::fromStdString(arguments.weights);
-    if (const std::optional<QString> reason = MineralSettings::choose(
-            QString::fromStdString(arguments.group), arguments.oxygens, arguments.cations, m_settings))
+    if (const std::optional<QString> reason = MineralSettings::choose(QString::fromStdString(arguments.group),
+                                                                      arguments.oxygens, arguments.cations, m_settings))
         throw py::value_error(reason->toStdString());
     m_locale = AmountReader::localeForDecimalMark(arguments.decimal == "," ? ',' : '.');
     m_negativeAsLimit = arguments.negativeAsLimit;
@@ -64,10 +64,10 @@ py::tuple MineralJob::compute(const py::list &columns)
     const AmountReader reader(m_locale, m_negativeAsLimit);
     RockAnalysis analysis;
     std::vector<std::pair<size_t, QList<Finding>>> findings;
-    const py::array_t<double> values = eachRow(columns, width, findings, [&](size_t, const TableCell *row,
-                                                                             std::vector<double> &rowValues) {
-        return mineralFormulaRow(formula, row, reader, analysis, rowValues).findings;
-    });
+    const py::array_t<double> values =
+        eachRow(columns, width, findings, [&](size_t, const TableCell *row, std::vector<double> &rowValues) {
+            return mineralFormulaRow(formula, row, reader, analysis, rowValues).findings;
+        });
     return py::make_tuple(values, rowFindings(findings));
 }
 

@@ -17,7 +17,7 @@ namespace QelCnv::Python {
 // What a frame's mineral formulae ask for, as the Python layer passes it on.
 struct MineralArguments {
     std::vector<std::string> header;
-    std::string group; // empty: none
+    std::string group;  // empty: none
     double oxygens = 0; // 0: not given
     double cations = 0;
     std::string fe3;

@@ -30,10 +30,14 @@ std::optional<QString> qtOptional(const std::optional<std::string> &text)
 
 BelowLimit belowLimitNamed(const std::string &name)
 {
-    if (name == "half") return BelowLimit::Half;
-    if (name == "zero") return BelowLimit::Zero;
-    if (name == "limit") return BelowLimit::Limit;
-    if (name == "text") return BelowLimit::Keep;
+    if (name == "half")
+        return BelowLimit::Half;
+    if (name == "zero")
+        return BelowLimit::Zero;
+    if (name == "limit")
+        return BelowLimit::Limit;
+    if (name == "text")
+        return BelowLimit::Keep;
     return BelowLimit::Empty; // "nan"
 }
 
@@ -93,8 +97,8 @@ TargetCells::Failure failureOf(CellConverter &converter, const std::vector<long>
                                const std::vector<TableCell> &row, size_t rowIndex, const ConvertedCell &cell)
 {
     const Finding finding = *converter.failure(target, row.data());
-    const size_t slot = size_t(std::find(sourceColumns.begin(), sourceColumns.end(), long(cell.column))
-                               - sourceColumns.begin());
+    const size_t slot =
+        size_t(std::find(sourceColumns.begin(), sourceColumns.end(), long(cell.column)) - sourceColumns.begin());
     const TableCell failed = row[slot];
     return {rowIndex, cell.column, finding,
             failed.isNumber ? std::nullopt : converter.reader().otherSeparator(failed.text)};
@@ -112,8 +116,9 @@ py::object resultOf(const TargetCells &cells, bool texts)
     py::list failures;
     for (const TargetCells::Failure &failure : cells.failures) {
         failures.append(py::make_tuple(failure.row, failure.column, findingTuples({failure.finding})[0],
-                                       failure.otherSeparator ? py::object(py::str(failure.otherSeparator->toStdString()))
-                                                              : py::object(py::none())));
+                                       failure.otherSeparator
+                                           ? py::object(py::str(failure.otherSeparator->toStdString()))
+                                           : py::object(py::none())));
     }
     return py::make_tuple(cells.values, cells.outcomes, cells.marked, textList, failures);
 }
@@ -141,8 +146,9 @@ TableJob::TableJob(const TableRequestArguments &arguments)
     request.from = qtOptional(arguments.source);
     request.defaultUnit = qtOptional(arguments.defaultUnit);
     if (request.defaultUnit && !HeaderReader::unitNamed(*request.defaultUnit))
-        throw py::value_error("default_unit \"" + *arguments.defaultUnit + "\" is no unit (\"%\", \"ppm\", \"ppb\", "
-                              "\"g/l\", \"wt%\", \"mg/kg\" ...)");
+        throw py::value_error("default_unit \"" + *arguments.defaultUnit
+                              + "\" is no unit (\"%\", \"ppm\", \"ppb\", "
+                                "\"g/l\", \"wt%\", \"mg/kg\" ...)");
 
     Engine engine;
     chooseTables(engine, arguments.weights);

@@ -23,7 +23,7 @@ struct TableRequestArguments {
     std::optional<short> digits;
     std::string belowLimit; // "nan", "half", "zero", "limit" or "text"
     bool negativeAsLimit = false;
-    std::string decimal;    // "." or ","
+    std::string decimal; // "." or ","
 };
 
 /*!

@@ -19,8 +19,9 @@ RecalcJob::RecalcJob(const RecalcArguments &arguments)
 {
     const std::optional<IronSplit> split = IronSplit::named(QString::fromStdString(arguments.feSplit));
     if (!split)
-        throw py::value_error("fe_split \"" + arguments.feSplit + "\" is none of \"lemaitre-volcanic\", "
-                              "\"lemaitre-plutonic\", \"as-analysed\", a ratio from 0 to 1 or \"fe3=RATIO\"");
+        throw py::value_error("fe_split \"" + arguments.feSplit
+                              + "\" is none of \"lemaitre-volcanic\", "
+                                "\"lemaitre-plutonic\", \"as-analysed\", a ratio from 0 to 1 or \"fe3=RATIO\"");
     std::optional<QString> defaultUnit;
     if (arguments.defaultUnit) {
         defaultUnit = QString::fromStdString(*arguments.defaultUnit);
@@ -77,13 +78,13 @@ py::tuple RecalcJob::recalculate(const py::list &columns)
     RockAnalysis analysis;
     std::vector<QString> ironFrom(py::len(columns) ? py::len(columns[0]) : 0);
     std::vector<std::pair<size_t, QList<Finding>>> findings;
-    const py::array_t<double> values = eachRow(columns, width, findings, [&](size_t r, const TableCell *row,
-                                                                             std::vector<double> &rowValues) {
-        Recalculated out = recalculateRow(recalculation, row, reader, analysis, rowValues);
-        if (out.recalculated)
-            ironFrom[r] = out.iron.from;
-        return out.findings;
-    });
+    const py::array_t<double> values =
+        eachRow(columns, width, findings, [&](size_t r, const TableCell *row, std::vector<double> &rowValues) {
+            Recalculated out = recalculateRow(recalculation, row, reader, analysis, rowValues);
+            if (out.recalculated)
+                ironFrom[r] = out.iron.from;
+            return out.findings;
+        });
     py::list from;
     for (const QString &text : ironFrom)
         from.append(text.isNull() ? py::object(py::none()) : py::object(py::str(text.toStdString())));

@@ -51,7 +51,7 @@ struct RockColumn {
 // answers its findings; the values land in a rows × width array.
 template <class PerRow>
 pybind11::array_t<double> eachRow(const pybind11::list &columns, size_t width,
-                            std::vector<std::pair<size_t, QList<Finding>>> &findings, PerRow perRow)
+                                  std::vector<std::pair<size_t, QList<Finding>>> &findings, PerRow perRow)
 {
     std::vector<RockColumn> cells;
     for (const pybind11::handle column : columns)

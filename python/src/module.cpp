@@ -149,15 +149,13 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "convert_numbers",
         [](const py::array_t<double, py::array::c_style | py::array::forcecast> &values, const std::string &source,
-           const std::string &target, std::optional<short> digits, const std::string &weights) {
-            return convertNumbers(values, requestOf(source, target, digits, weights));
-        },
+           const std::string &target, std::optional<short> digits,
+           const std::string &weights) { return convertNumbers(values, requestOf(source, target, digits, weights)); },
         py::arg("values"), py::arg("source_format"), py::arg("target_format"), py::arg("digits"), py::arg("weights"));
     m.def(
         "convert_texts",
         [](const std::vector<std::string> &texts, const std::string &source, const std::string &target,
-           std::optional<short> digits, const std::string &weights) {
-            return convertTexts(texts, requestOf(source, target, digits, weights));
-        },
+           std::optional<short> digits,
+           const std::string &weights) { return convertTexts(texts, requestOf(source, target, digits, weights)); },
         py::arg("texts"), py::arg("source_format"), py::arg("target_format"), py::arg("digits"), py::arg("weights"));
 }

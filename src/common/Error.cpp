@@ -22,12 +22,7 @@ const char *nameOf(Error::Code code)
 
 } // namespace
 
-Error::Error(Code code, QString message)
-    : m_code(code)
-    , m_message(std::move(message))
-    , m_what(m_message.toUtf8())
-{
-}
+Error::Error(Code code, QString message) : m_code(code), m_message(std::move(message)), m_what(m_message.toUtf8()) {}
 
 QString Error::message() const { return m_message.isEmpty() ? QString::fromLatin1(nameOf(m_code)) : m_message; }
 

@@ -35,11 +35,17 @@ inline qsizetype sizeOf(QStringView part) { return part.size(); }
 inline qsizetype sizeOf(const Quote &part) { return part.size(); }
 // A literal's length is known when compiled: no search for its end.
 template <std::size_t N>
-constexpr qsizetype sizeOf(const char16_t (&)[N]) { return N - 1; }
+constexpr qsizetype sizeOf(const char16_t (&)[N])
+{
+    return N - 1;
+}
 inline void write(QString &text, QStringView part) { text.append(part); }
 void write(QString &text, const Quote &part);
 template <std::size_t N>
-void write(QString &text, const char16_t (&part)[N]) { text.append(reinterpret_cast<const QChar *>(part), N - 1); }
+void write(QString &text, const char16_t (&part)[N])
+{
+    text.append(reinterpret_cast<const QChar *>(part), N - 1);
+}
 } // namespace Message
 
 // A message joined from texts and quotes with one allocation: findings come

@@ -28,15 +28,9 @@ QString GridModel::numberText(int, int, double value) const
     return NumberText::fromDouble(value);
 }
 
-int GridModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : GridLastRow();
-}
+int GridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : GridLastRow(); }
 
-int GridModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : GridLastCol();
-}
+int GridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : GridLastCol(); }
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {

@@ -16,8 +16,7 @@ namespace QelCnv {
  */
 class TextWriter {
 public:
-    TextWriter(QString &text, qsizetype room)
-        : m_text(text)
+    TextWriter(QString &text, qsizetype room) : m_text(text)
     {
         m_text.resize(room);
         m_begin = m_out = reinterpret_cast<char16_t *>(m_text.data());

@@ -42,22 +42,14 @@ int twipsCovering(int pixels, double dpi) { return int(std::ceil(pixels * kTwips
 
 } // namespace
 
-ConverterForm::ConverterForm(QWidget &control)
-    : ConverterForm(control, buildForm(&control))
-{
-}
+ConverterForm::ConverterForm(QWidget &control) : ConverterForm(control, buildForm(&control)) {}
 
 ConverterForm::ConverterForm(QWidget &control, BuiltForm form)
-    : m_control(control)
-    , m_widgets(form.widgets)
-    , m_places(std::move(form.designPlaces))
-    , m_report(*m_widgets.txtOtp)
-    , m_engine(&m_report)
-    , m_converterPanel(m_widgets, m_engine)
-    , m_textPanel(*m_widgets.txtOtp, *m_widgets.lblStatus2, m_report, m_engine)
-    , m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), *m_widgets.lblStatus3, m_engine)
-    , m_tables(tablesAction(control))
-    , m_gridMenu(control, *m_widgets.F1R, *m_widgets.lblStatus3, *m_tables)
+    : m_control(control), m_widgets(form.widgets), m_places(std::move(form.designPlaces)), m_report(*m_widgets.txtOtp),
+      m_engine(&m_report), m_converterPanel(m_widgets, m_engine),
+      m_textPanel(*m_widgets.txtOtp, *m_widgets.lblStatus2, m_report, m_engine),
+      m_gridPanel(*m_widgets.txtC3, m_widgets.F1R->sheet(), *m_widgets.lblStatus3, m_engine),
+      m_tables(tablesAction(control)), m_gridMenu(control, *m_widgets.F1R, *m_widgets.lblStatus3, *m_tables)
 {
     m_widgets.F1Data->setModel(m_engine.elementTable());
     UserControl_Initialize();
@@ -106,9 +98,9 @@ void ConverterForm::ApplyMode(qint16 mode)
     if (mode >= 1 && mode <= 3)
         m_widgets.optMode[mode - 1]->setChecked(true);
     const Mode panel = panelOf(mode);
-    QGroupBox *shown = panel == Mode::Converter  ? m_widgets.Frame1
-                     : panel == Mode::TextAnalysis ? m_widgets.Frame2
-                                                  : m_widgets.Frame3;
+    QGroupBox *shown = panel == Mode::Converter ? m_widgets.Frame1
+        : panel == Mode::TextAnalysis           ? m_widgets.Frame2
+                                                : m_widgets.Frame3;
     shown->show();
     for (QGroupBox *frame : {m_widgets.Frame1, m_widgets.Frame2, m_widgets.Frame3}) {
         if (frame != shown)
@@ -142,7 +134,8 @@ void ConverterForm::connectUserEvents()
     QObject::connect(m_widgets.F1R, &SheetView::menuRequested, m_widgets.F1R,
                      [this](const QPoint &at) { runUserEvent([&] { m_gridMenu.popUp(at); }); });
     QObject::connect(m_widgets.F1R, &SheetView::copyRefused, m_widgets.lblStatus3, &StatusLabel::setStatus);
-    QObject::connect(m_tables, &QAction::triggered, &m_control, [this] { runUserEvent([this] { mnuTables_Click(); }); });
+    QObject::connect(m_tables, &QAction::triggered, &m_control,
+                     [this] { runUserEvent([this] { mnuTables_Click(); }); });
     auto *tablesMenus = new TablesMenuFilter(*m_tables, &m_control);
     tablesMenus->watchPanel(*m_widgets.Frame1);
     tablesMenus->watchPanel(*m_widgets.Frame2);
@@ -177,7 +170,7 @@ void ConverterForm::UserControl_Resize(TwipSize size)
 
 ResizablePlaces ConverterForm::resizablePlaces() const
 {
-    return {m_places[m_widgets.Frame1], m_places[m_widgets.Frame2], m_places[m_widgets.Frame3],
+    return {m_places[m_widgets.Frame1], m_places[m_widgets.Frame2],    m_places[m_widgets.Frame3],
             m_places[m_widgets.txtOtp], m_places[m_widgets.cmdSolve1], m_places[m_widgets.F1R]};
 }
 
@@ -186,7 +179,7 @@ StatusHeights ConverterForm::statusHeights(const ResizablePlaces &places) const
     const double dpiX = m_control.logicalDpiX();
     const double dpiY = m_control.logicalDpiY();
     const ShownPlaces widths = fitStatusLines(places, {});
-    const auto height = [&](const StatusLabel &line, const TwipRect &place, const int (&lines)[2]) {
+    const auto height = [&](const StatusLabel &line, const TwipRect &place, const int(&lines)[2]) {
         return twipsCovering(line.heightFor(twipsToPixels(place.width, dpiX), lines[0], lines[1]), dpiY);
     };
     return {height(*m_widgets.lblStatus2, widths.textStatus, kTextStatusLines),

@@ -107,8 +107,8 @@ qint16 digitsFromText(QStringView text)
     if (!NumberText::isNumeric(text))
         return -1;
     const double rounded = std::nearbyint(numberOrInfinity(text)); // halves to the even neighbour
-    return qint16(std::clamp(rounded, double(std::numeric_limits<qint16>::min()),
-                             double(std::numeric_limits<qint16>::max())));
+    return qint16(
+        std::clamp(rounded, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
 }
 
 int selectedEntry(const QComboBox &combo)

@@ -34,8 +34,8 @@ private:
     void repairUnitSelection();
     void showResult(const QString &result);
     // `shown` is the finding the status line shows, or null.
-    void showStatus(const Finding *shown, const QString &result, qint16 digitsAsked,
-                    qsizetype inputFormulaSize, qsizetype outputFormulaSize);
+    void showStatus(const Finding *shown, const QString &result, qint16 digitsAsked, qsizetype inputFormulaSize,
+                    qsizetype outputFormulaSize);
 
     const FormWidgets &m_widgets;
     Engine &m_engine;

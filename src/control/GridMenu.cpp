@@ -22,9 +22,7 @@ void addItem(QMenu &menu, const char *name, const char *caption, auto handler)
 } // namespace
 
 GridMenu::GridMenu(QWidget &control, SheetView &F1R, StatusLabel &status, QAction &tables)
-    : m_F1R(F1R)
-    , m_status(status)
-    , m_menu(new QMenu(&control))
+    : m_F1R(F1R), m_status(status), m_menu(new QMenu(&control))
 {
     m_menu->setObjectName(QStringLiteral("mnuPopUp"));
     addItem(*m_menu, "mnuCopy", "Copy", [this] { mnuCopy_Click(); });

@@ -15,35 +15,23 @@ namespace QelCnv {
 void ConverterForm::SetData(const QString &Formula)
 {
     switch (Mode(m_mode)) {
-    case Mode::Converter:
-        m_widgets.txtCompIn->setText(Formula);
-        break;
+    case Mode::Converter: m_widgets.txtCompIn->setText(Formula); break;
     case Mode::TextAnalysis:
         m_widgets.txtOtp->clear();
         m_widgets.txtOtp->setPlainText(Formula);
         break;
-    case Mode::GridAnalysis:
-        m_widgets.txtC3->setText(Formula);
-        break;
-    default:
-        break;
+    case Mode::GridAnalysis: m_widgets.txtC3->setText(Formula); break;
+    default: break;
     }
 }
 
 void ConverterForm::Calculate()
 {
     switch (Mode(m_mode)) {
-    case Mode::Converter:
-        m_converterPanel.cmdSolve_Click();
-        break;
-    case Mode::TextAnalysis:
-        m_textPanel.cmdSolve1_Click();
-        break;
-    case Mode::GridAnalysis:
-        m_gridPanel.cmdSolve3_Click();
-        break;
-    default:
-        break;
+    case Mode::Converter: m_converterPanel.cmdSolve_Click(); break;
+    case Mode::TextAnalysis: m_textPanel.cmdSolve1_Click(); break;
+    case Mode::GridAnalysis: m_gridPanel.cmdSolve3_Click(); break;
+    default: break;
     }
 }
 
@@ -64,9 +52,9 @@ void ConverterForm::Copy()
 void ConverterForm::showFailure(const QString &message)
 {
     const Mode panel = panelOf(m_mode);
-    StatusLabel *status = panel == Mode::Converter      ? m_widgets.lblStatus1
-                        : panel == Mode::TextAnalysis ? m_widgets.lblStatus2
-                                                      : m_widgets.lblStatus3;
+    StatusLabel *status = panel == Mode::Converter ? m_widgets.lblStatus1
+        : panel == Mode::TextAnalysis              ? m_widgets.lblStatus2
+                                                   : m_widgets.lblStatus3;
     status->setStatus(message);
 }
 

@@ -21,12 +21,12 @@ QVariant call(Qel_Converter &c, const Member &member, CallKind kind, ArgumentFra
     case DispatchId::IsCompound: result = c.IsCompound(f.string(0)); break;
     case DispatchId::SolveCompound:
         c.SolveCompound(f.string(0), f.strings(1), f.integers(2), f.singles(3), f.singles(4), f.singles(5),
-                      f.integer(6), f.single(7), f.boolean(8));
+                        f.integer(6), f.single(7), f.boolean(8));
         break;
     case DispatchId::Convert: c.Convert(f.string(0), f.string(1), f.string(2), f.string(3), f.integer(4)); break;
     case DispatchId::Strip:
         c.Strip(f.string(0), f.boolean(1), f.integer(2), f.string(3), f.string(4), f.string(5), f.integer(6),
-              f.string(7), f.integer(8), f.integer(9), f.single(10), f.single(11));
+                f.string(7), f.integer(8), f.integer(9), f.single(10), f.single(11));
         break;
     case DispatchId::GetStandardFormat: result = c.GetStandardFormat(f.string(0)); break;
     case DispatchId::StandardFormat: c.setStandardFormat(f.string(0)); break;
@@ -62,6 +62,5 @@ QVariant Qel_Converter::Invoke(qint32 dispatchId, CallKind kind, QVariantList &a
     f.writeBack(args);
     return resultVariant(member.result, result);
 }
-
 
 } // namespace QelCnv

@@ -11,10 +11,7 @@ namespace {
 // ExecutionEngine (QJSEngine::handle()), set while a script runs and null
 // otherwise. Qt declares it in a private header only, so the reading is
 // trusted once a probe has shown it on an engine of our own (below).
-const void *currentFrame(const QJSEngine &engine)
-{
-    return *reinterpret_cast<const void *const *>(engine.handle());
-}
+const void *currentFrame(const QJSEngine &engine) { return *reinterpret_cast<const void *const *>(engine.handle()); }
 
 // Calls back into C++ from a script, to see the frame while the script runs.
 class FrameProbe : public QObject {

@@ -51,7 +51,8 @@ auto answerMetaCall(const QObject &control, Call &&call, [[maybe_unused]] Fallba
         guardMetaCall(control, call, inBand);
     } else {
         std::optional<Answer> answer;
-        guardMetaCall(control, [&] { answer = call(); }, inBand);
+        guardMetaCall(
+            control, [&] { answer = call(); }, inBand);
         return answer ? std::move(*answer) : fallback();
     }
 }

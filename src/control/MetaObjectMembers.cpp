@@ -37,8 +37,8 @@ void MetaObjectMembers::showFailure(const Error &error) { control().m_form->show
 
 QVariant MetaObjectMembers::modeProperty() const
 {
-    return answerMetaCall(*this, [&] { return QVariant::fromValue(control().Mode()); }, [] { return QVariant(); },
-                          keepAnswer);
+    return answerMetaCall(
+        *this, [&] { return QVariant::fromValue(control().Mode()); }, [] { return QVariant(); }, keepAnswer);
 }
 
 // The value is taken as the late-bound interface takes an Integer, so that a
@@ -46,8 +46,7 @@ QVariant MetaObjectMembers::modeProperty() const
 void MetaObjectMembers::setModeProperty(const QVariant &value)
 {
     guardMetaCall(
-        *this,
-        [&] { control().setMode(Automation::coerce(value, Automation::ValueType::Integer).value<qint16>()); },
+        *this, [&] { control().setMode(Automation::coerce(value, Automation::ValueType::Integer).value<qint16>()); },
         refusedWrite("Mode"));
 }
 
@@ -56,23 +55,25 @@ void MetaObjectMembers::setModeProperty(const QVariant &value)
 #define QELCNV_IN_BAND_Keep(member) keepAnswer
 #define QELCNV_IN_BAND_Refuse(member) refusedWrite(member)
 #define QELCNV_IN_BAND_Status(member) [this](const Error &error) { showFailure(error); }
-#define QELCNV_DEFINE_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)         \
-    Result MetaObjectMembers::Name Parameters                                                                    \
-    {                                                                                                            \
-        return answerMetaCall(                                                                                   \
-            *this, [&] { return control().Name Arguments; }, [] { return Result Fallback; },                     \
-            QELCNV_IN_BAND_##OnFailure(#Name));                                                                  \
+#define QELCNV_DEFINE_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)               \
+    Result MetaObjectMembers::Name Parameters                                                                          \
+    {                                                                                                                  \
+        return answerMetaCall(                                                                                         \
+            *this, [&] { return control().Name Arguments; }, [] { return Result Fallback; },                           \
+            QELCNV_IN_BAND_##OnFailure(#Name));                                                                        \
     }
-#define QELCNV_DEFINE_WRITE_ONLY(Type, Name, SetterParameter, Target)                                            \
-    void MetaObjectMembers::set##Name##Property(SetterParameter value)                                           \
-    {                                                                                                            \
-        guardMetaCall(*this, [&] { control().set##Name(value); }, refusedWrite(#Name));                          \
+#define QELCNV_DEFINE_WRITE_ONLY(Type, Name, SetterParameter, Target)                                                  \
+    void MetaObjectMembers::set##Name##Property(SetterParameter value)                                                 \
+    {                                                                                                                  \
+        guardMetaCall(                                                                                                 \
+            *this, [&] { control().set##Name(value); }, refusedWrite(#Name));                                          \
     }
-#define QELCNV_DEFINE_PROPERTY(Type, Name, SetterParameter, Target)                                              \
-    Type MetaObjectMembers::Name##Property() const                                                               \
-    {                                                                                                            \
-        return answerMetaCall(*this, [&] { return control().Name(); }, [] { return Type(); }, keepAnswer);       \
-    }                                                                                                            \
+#define QELCNV_DEFINE_PROPERTY(Type, Name, SetterParameter, Target)                                                    \
+    Type MetaObjectMembers::Name##Property() const                                                                     \
+    {                                                                                                                  \
+        return answerMetaCall(                                                                                         \
+            *this, [&] { return control().Name(); }, [] { return Type(); }, keepAnswer);                               \
+    }                                                                                                                  \
     QELCNV_DEFINE_WRITE_ONLY(Type, Name, SetterParameter, Target)
 
 QELCNV_CONTROL_MEMBERS(QELCNV_NO_MEMBER, QELCNV_DEFINE_INVOKABLE, QELCNV_DEFINE_PROPERTY, QELCNV_DEFINE_WRITE_ONLY)

@@ -8,8 +8,7 @@
 namespace QelCnv {
 
 Qel_Converter::Qel_Converter(QWidget *parent)
-    : MetaObjectMembers(parent)
-    , m_form(std::make_unique<ConverterForm>(*this))
+    : MetaObjectMembers(parent), m_form(std::make_unique<ConverterForm>(*this))
 {
     // Findings travel through queued calls and QVariants by name too.
     qRegisterMetaType<Finding>();
@@ -23,22 +22,22 @@ Qel_Converter::~Qel_Converter() = default;
 // the call on to the engine or the form.
 #define QELCNV_TARGET_Engine m_form->engine()
 #define QELCNV_TARGET_Form (*m_form)
-#define QELCNV_DEFINE_CALL(Result, Name, Parameters, Arguments, Const, Target)                                  \
-    Result Qel_Converter::Name Parameters Const                                                                  \
-    {                                                                                                            \
-        requireOwnThread(__func__);                                                                              \
-        return QELCNV_TARGET_##Target.Name Arguments;                                                            \
+#define QELCNV_DEFINE_CALL(Result, Name, Parameters, Arguments, Const, Target)                                         \
+    Result Qel_Converter::Name Parameters Const                                                                        \
+    {                                                                                                                  \
+        requireOwnThread(__func__);                                                                                    \
+        return QELCNV_TARGET_##Target.Name Arguments;                                                                  \
     }
-#define QELCNV_DEFINE_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)         \
+#define QELCNV_DEFINE_INVOKABLE(Result, Name, Parameters, Arguments, Const, Target, Fallback, OnFailure)               \
     QELCNV_DEFINE_CALL(Result, Name, Parameters, Arguments, Const, Target)
-#define QELCNV_DEFINE_WRITE_ONLY(Type, Name, SetterParameter, Target)                                            \
-    void Qel_Converter::set##Name(SetterParameter value)                                                         \
-    {                                                                                                            \
-        requireOwnThread(__func__);                                                                              \
-        QELCNV_TARGET_##Target.set##Name(value);                                                                 \
+#define QELCNV_DEFINE_WRITE_ONLY(Type, Name, SetterParameter, Target)                                                  \
+    void Qel_Converter::set##Name(SetterParameter value)                                                               \
+    {                                                                                                                  \
+        requireOwnThread(__func__);                                                                                    \
+        QELCNV_TARGET_##Target.set##Name(value);                                                                       \
     }
-#define QELCNV_DEFINE_PROPERTY(Type, Name, SetterParameter, Target)                                              \
-    QELCNV_DEFINE_CALL(Type, Name, (), (), const, Target)                                                        \
+#define QELCNV_DEFINE_PROPERTY(Type, Name, SetterParameter, Target)                                                    \
+    QELCNV_DEFINE_CALL(Type, Name, (), (), const, Target)                                                              \
     QELCNV_DEFINE_WRITE_ONLY(Type, Name, SetterParameter, Target)
 
 QELCNV_CONTROL_MEMBERS(QELCNV_DEFINE_CALL, QELCNV_DEFINE_INVOKABLE, QELCNV_DEFINE_PROPERTY, QELCNV_DEFINE_WRITE_ONLY)

@@ -62,9 +62,9 @@ class TablePrinter {
 public:
     TablePrinter(QPrinter &printer, QPainter &painter, const GridModel &grid, const GridRange &range,
                  const PrintTexts &texts)
-        : m_printer(printer), m_painter(painter), m_grid(grid), m_range(range), m_texts(texts)
-        , m_table(measure(painter.fontMetrics(), grid, range))
-        , m_page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size())
+        : m_printer(printer), m_painter(painter), m_grid(grid), m_range(range), m_texts(texts),
+          m_table(measure(painter.fontMetrics(), grid, range)),
+          m_page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size())
     {
     }
 

@@ -52,9 +52,7 @@ protected:
 
 } // namespace
 
-SheetView::SheetView(QWidget *parent)
-    : QTableView(parent)
-    , m_sheet(new SheetModel(this))
+SheetView::SheetView(QWidget *parent) : QTableView(parent), m_sheet(new SheetModel(this))
 {
     setModel(m_sheet);
     setItemDelegate(new ShownTextDelegate(this));

@@ -44,8 +44,7 @@ WrappedLines wrapped(const QString &text, const QFont &font, qreal width)
 
 } // namespace
 
-StatusLabel::StatusLabel(QWidget *parent)
-    : QLabel(parent)
+StatusLabel::StatusLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,7 +65,8 @@ int StatusLabel::heightFor(int width, int minLines, int maxLines) const
 {
     const QMargins margins = contentsMargins();
     const qreal lineHeight = wrapped(QStringLiteral("M"), font(), 1e6).lineHeight;
-    const int needed = m_status.isEmpty() ? 0 : wrapped(m_status, font(), width - margins.left() - margins.right()).count;
+    const int needed =
+        m_status.isEmpty() ? 0 : wrapped(m_status, font(), width - margins.left() - margins.right()).count;
     const int lines = std::clamp(needed, minLines, std::max(minLines, maxLines));
     return int(std::ceil(lines * lineHeight)) + margins.top() + margins.bottom();
 }

@@ -58,11 +58,8 @@ QVariantMap standardOxides() { return Engine().Oxides(); }
 } // namespace
 
 TablesDialog::TablesDialog(Engine &engine, QWidget *parent)
-    : QDialog(parent)
-    , m_engine(engine)
-    , m_weights(weightChoice(engine.AtomicWeightTable(), this))
-    , m_oxides(oxideTable(*engine.elementTable(), this))
-    , m_status(new QLabel(this))
+    : QDialog(parent), m_engine(engine), m_weights(weightChoice(engine.AtomicWeightTable(), this)),
+      m_oxides(oxideTable(*engine.elementTable(), this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("dlgTables"));
     setWindowTitle(QStringLiteral("Tables"));

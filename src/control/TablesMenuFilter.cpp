@@ -8,11 +8,7 @@
 
 namespace QelCnv {
 
-TablesMenuFilter::TablesMenuFilter(QAction &tables, QObject *parent)
-    : QObject(parent)
-    , m_tables(tables)
-{
-}
+TablesMenuFilter::TablesMenuFilter(QAction &tables, QObject *parent) : QObject(parent), m_tables(tables) {}
 
 void TablesMenuFilter::watchPanel(QWidget &frame)
 {

@@ -27,8 +27,7 @@ std::optional<double> amountOf(const QString &text)
 
 Finding warning(const char *code, const QString &value, const QString &message)
 {
-    return {Finding::Severity::Warning, QLatin1String(code), 0, value.size(), message,
-            QStringLiteral("inputValue")};
+    return {Finding::Severity::Warning, QLatin1String(code), 0, value.size(), message, QStringLiteral("inputValue")};
 }
 
 } // namespace
@@ -39,13 +38,14 @@ QList<Finding> amountWarnings(const QString &inputValue, QStringView unit, const
     if (!amount)
         return {};
     if (*amount < 0)
-        return {warning(FindingCode::NegativeAmount, inputValue,
-                        QStringLiteral("%1 is a negative amount; it is converted as it stands.")
-                            .arg(quoted(inputValue)))};
+        return {
+            warning(FindingCode::NegativeAmount, inputValue,
+                    QStringLiteral("%1 is a negative amount; it is converted as it stands.").arg(quoted(inputValue)))};
     const int unitIndex = units.indexOf(unit);
     if (*amount / units.factor(unitIndex) > kWholeInPercent)
         return {warning(FindingCode::AboveHundredPercent, inputValue,
-                        QStringLiteral("%1 %2 is more than 100 %; it is converted as it stands.").arg(quoted(inputValue), units.UnitNames[unitIndex]))};
+                        QStringLiteral("%1 %2 is more than 100 %; it is converted as it stands.")
+                            .arg(quoted(inputValue), units.UnitNames[unitIndex]))};
     return {};
 }
 

@@ -42,7 +42,7 @@ std::string_view withoutBlanks(std::string_view text)
 
 std::optional<double> readShortDecimal(std::string_view text, std::string_view mark)
 {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char *p = text.data();
     const char *end = p + text.size();

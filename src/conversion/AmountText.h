@@ -20,5 +20,4 @@ std::string_view withoutBlanks(std::string_view text);
 // Example: ("-12,345", ",") -> -12.345; ("1e3", ".") -> nothing.
 std::optional<double> readShortDecimal(std::string_view text, std::string_view decimalMark);
 
-
 } // namespace QelCnv

@@ -69,8 +69,8 @@ bool isPlainSeparator(const QString &separator)
     if (separator.size() != 1)
         return false;
     const QChar c = separator.front();
-    return !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-') && c != QLatin1Char('+') &&
-           c != QLatin1Char('E');
+    return !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-') && c != QLatin1Char('+')
+        && c != QLatin1Char('E');
 }
 
 // The decimals the automatic rule reads from the "%.15G" text of a nonzero

@@ -111,29 +111,26 @@ QString AmountReader::describe(std::string_view cell) const
     const QString text = quoted(fromUtf8(withoutBlanks(cell)));
     const QString limit = fromUtf8(withoutBlanks(cell).substr(amount.mark.size()));
     switch (amount.kind) {
-    case Kind::Number:
-        return {};
+    case Kind::Number: return {};
     case Kind::BelowLimit:
         if (amount.mark.data() == kBelowMark.data())
             return QStringLiteral("%1 is read as below the detection limit %2.")
                 .arg(text, m_format->fromDouble(amount.value));
         return QStringLiteral("%1 is below the detection limit %2.").arg(text, limit);
-    case Kind::AboveRange:
-        return QStringLiteral("%1 is above the upper end of the range, %2.").arg(text, limit);
-    case Kind::NotDetected:
-        return QStringLiteral("%1 means not detected, with no limit given.").arg(text);
+    case Kind::AboveRange: return QStringLiteral("%1 is above the upper end of the range, %2.").arg(text, limit);
+    case Kind::NotDetected: return QStringLiteral("%1 means not detected, with no limit given.").arg(text);
     case Kind::NotAnalysed:
         return withoutBlanks(cell).empty() ? QStringLiteral("No amount is given.")
-                                     : QStringLiteral("%1 means not analysed.").arg(text);
-    case Kind::NotANumber:
-        break;
+                                           : QStringLiteral("%1 means not analysed.").arg(text);
+    case Kind::NotANumber: break;
     }
     // Group separators are not read: "1,234" under "." may as well be a decimal comma.
     const QString plain = fromUtf8(withoutBlanks(cell));
     const std::optional<QString> ungrouped = withoutGrouping(plain, m_locale.groupSeparator(), m_locale.decimalPoint());
     if (ungrouped && number(ungrouped->toStdString()))
         return QStringLiteral("%1 is not a number here: amounts are written without the group separator %2, as "
-                              "in %3.").arg(text, quoted(m_locale.groupSeparator()), quoted(*ungrouped));
+                              "in %3.")
+            .arg(text, quoted(m_locale.groupSeparator()), quoted(*ungrouped));
     if (otherSeparator(cell))
         return QStringLiteral("%1 is not a number here: the decimal separator is %2.")
             .arg(text, quoted(m_locale.decimalPoint()));
@@ -143,7 +140,8 @@ QString AmountReader::describe(std::string_view cell) const
         return QStringLiteral("%1 is too large a number.").arg(text);
     }
     return QStringLiteral("%1 is no number, no detection limit (\"<0.01\") and no mark of a missing value "
-                          "(\"n.d.\", \"n.a.\").").arg(text);
+                          "(\"n.d.\", \"n.a.\").")
+        .arg(text);
 }
 
 std::optional<QString> AmountReader::otherSeparator(std::string_view cell) const

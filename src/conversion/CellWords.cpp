@@ -9,9 +9,11 @@ namespace {
 
 // Lower case, as the words are compared.
 // German labs write "n.n." (nicht nachweisbar) and "<NWG" or "<BG" (below the detection or determination limit).
+// clang-format off
 constexpr std::array<std::string_view, 22> kNotDetected = {
     "n.d.", "n.d", "nd", "n/d", "b.d.l.", "b.d.l", "bdl", "bd", "<dl", "< dl", "<d.l.", "<lod", "< lod",
     "<ld", "<l.d.", "below detection", "below detection limit", "not detected", "<mdl", "n.n.", "<nwg", "<bg"};
+// clang-format on
 
 constexpr std::array<std::string_view, 11> kNotAnalysed = {
     "n.a.", "n.a", "na", "n/a", "-", "--", "\u2013", "\u2014", "nan", "not analysed", "not analyzed"};
@@ -36,8 +38,8 @@ struct Qualifier {
 };
 
 // Longer ones first, so that "<=" is not read as "<" and "=".
-constexpr std::array<Qualifier, 6> kQualifiers = {{
-    {"<=", true}, {"\u2264", true}, {"<", true}, {">=", false}, {"\u2265", false}, {">", false}}};
+constexpr std::array<Qualifier, 6> kQualifiers = {
+    {{"<=", true}, {"\u2264", true}, {"<", true}, {">=", false}, {"\u2265", false}, {">", false}}};
 
 } // namespace
 

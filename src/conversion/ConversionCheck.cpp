@@ -66,8 +66,8 @@ private:
     void checkValue(const QString &value);
     void checkCommonElement(const Side &input, const Side &output);
     void emptyFormula(const Side &side);
-    void checkRange(const QString &inputFormat, const QString &inputValue, const QString &outputFormat,
-                    bool converted, const QString &outputValue, qint16 digits);
+    void checkRange(const QString &inputFormat, const QString &inputValue, const QString &outputFormat, bool converted,
+                    const QString &outputValue, qint16 digits);
 
     CompoundSolver &m_solver;
     const UnitTable &m_units;
@@ -196,16 +196,16 @@ void ConversionCheck::checkRange(const QString &inputFormat, const QString &inpu
     if (!std::isfinite(product))
         message = QStringLiteral("%1 converts to a value beyond the range of double precision.").arg(value);
     else if (std::abs(product) > double(std::numeric_limits<float>::max()))
-        message = QStringLiteral("%1 converts to %2, beyond single precision.")
-                      .arg(value, NumberText::fromDouble(product));
+        message =
+            QStringLiteral("%1 converts to %2, beyond single precision.").arg(value, NumberText::fromDouble(product));
     else if (digits == AutomaticDigits)
         message = QStringLiteral("%1 converts to %2, which single precision cannot round to the automatic digits.")
                       .arg(value, NumberText::fromDouble(product));
     else
         message = QStringLiteral("%1 converts to %2, which single precision cannot round to %3 decimals.")
                       .arg(value, NumberText::fromDouble(product), QString::number(digits));
-    m_findings.append(finding(Finding::Severity::Error, FindingCode::OutOfRange, 0, inputValue.size(), message,
-                              "inputValue"));
+    m_findings.append(
+        finding(Finding::Severity::Error, FindingCode::OutOfRange, 0, inputValue.size(), message, "inputValue"));
 }
 
 // Reads the formulas as the conversion just read them into the working lists.
@@ -220,23 +220,27 @@ void ConversionCheck::checkCommonElement(const Side &input, const Side &output)
             m_findings.append(finding(
                 Finding::Severity::Error, FindingCode::OxygenDirection, -1, 0,
                 QStringLiteral("Oxygen converts only from an oxide to \"O\" (as \"Fe2O3\" to \"O\"), not from %1 "
-                               "to %2.").arg(inputFormula, outputFormula), ""));
+                               "to %2.")
+                    .arg(inputFormula, outputFormula),
+                ""));
             return;
         }
         const bool shareOxygen = m_work.from.elementSlots.contains(qint16(ElementData::kOxygen))
             && m_work.to.elementSlots.contains(qint16(ElementData::kOxygen));
-        m_findings.append(finding(
-            Finding::Severity::Error, FindingCode::NoCommonElement, -1, 0,
-            shareOxygen ? QStringLiteral("%1 and %2 share no element but oxygen, which does not link two "
-                                         "compounds; nothing can be converted.").arg(inputFormula, outputFormula)
-                        : QStringLiteral("%1 and %2 have no element in common; nothing can be converted.")
-                              .arg(inputFormula, outputFormula), ""));
+        m_findings.append(finding(Finding::Severity::Error, FindingCode::NoCommonElement, -1, 0,
+                                  shareOxygen
+                                      ? QStringLiteral("%1 and %2 share no element but oxygen, which does not link two "
+                                                       "compounds; nothing can be converted.")
+                                            .arg(inputFormula, outputFormula)
+                                      : QStringLiteral("%1 and %2 have no element in common; nothing can be converted.")
+                                            .arg(inputFormula, outputFormula),
+                                  ""));
         return;
     }
     if (m_work.from.molarMass == 0.0f)
-        m_findings.append(finding(Finding::Severity::Error, FindingCode::ZeroMolarMass, -1, 0,
-                                  QStringLiteral("%1 has a molar mass of 0; nothing can be converted.")
-                                      .arg(inputFormula), ""));
+        m_findings.append(
+            finding(Finding::Severity::Error, FindingCode::ZeroMolarMass, -1, 0,
+                    QStringLiteral("%1 has a molar mass of 0; nothing can be converted.").arg(inputFormula), ""));
 }
 
 } // namespace

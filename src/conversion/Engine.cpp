@@ -77,8 +77,8 @@ void Engine::Convert(const QString &InputElement, const QString &InputValue, con
 }
 
 void Engine::Strip(const QString &InputFormula, bool UnitRequired, qint16 SeparatorMaxLen, QString &ElementPart,
-                   QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm,
-                   qint16 &iUnit, float &MolecularMass, float &Atoms)
+                   QString &Separator, QString &Unit, qint16 &iElement, QString &Element, qint16 &EOForm, qint16 &iUnit,
+                   float &MolecularMass, float &Atoms)
 {
     const auto entry = d->enter();
     splitLabel(d->elements, d->solver, InputFormula, UnitRequired, SeparatorMaxLen,

@@ -53,8 +53,9 @@ private:
             ++m_depth;
             return;
         }
-        throw Error(Error::Code::WrongThread, QStringLiteral("Two threads are inside one engine at once; give each "
-                                                             "thread an engine of its own."));
+        throw Error(Error::Code::WrongThread,
+                    QStringLiteral("Two threads are inside one engine at once; give each "
+                                   "thread an engine of its own."));
     }
     void leave()
     {

@@ -38,9 +38,9 @@ void Engine::setAtomicWeightTable(const QString &name)
     const auto entry = d->enter();
     const std::optional<WeightTable> table = weightTableNamed(name);
     if (!table)
-        throw Error(Error::Code::InvalidArgument,
-                    QStringLiteral("%1 is not an atomic weight table: use \"built-in\" or \"2021\".")
-                        .arg(quotedHead(name)));
+        throw Error(
+            Error::Code::InvalidArgument,
+            QStringLiteral("%1 is not an atomic weight table: use \"built-in\" or \"2021\".").arg(quotedHead(name)));
     d->elements.useWeights(*table);
 }
 
@@ -85,9 +85,9 @@ void Engine::setOxides(const QVariantMap &oxides)
     for (auto entry = oxides.cbegin(); entry != oxides.cend(); ++entry) {
         const int slot = knownSlot(d->elements, entry.key());
         if (entry.value().typeId() != QMetaType::QString)
-            throw Error(Error::Code::InvalidArgument,
-                        QStringLiteral("The oxide of %1 must be given as a formula text.")
-                            .arg(quotedHead(entry.key())));
+            throw Error(
+                Error::Code::InvalidArgument,
+                QStringLiteral("The oxide of %1 must be given as a formula text.").arg(quotedHead(entry.key())));
         choices.append({slot, readOxideChoice(d->solver, d->elements, slot, entry.value().toString())});
     }
     for (const auto &[slot, choice] : std::as_const(choices))

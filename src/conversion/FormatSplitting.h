@@ -26,8 +26,8 @@ struct FormulaAndUnit {
 FormulaAndUnit splitAtSeparator(const QString &format, const QString &separator, const UnitTable &units);
 
 enum class MissingSuffix {
-    EmptyFormula,   // the input side: no unit, no formula
-    WholeText,      // the output side: the whole trimmed text is the formula, in percent
+    EmptyFormula, // the input side: no unit, no formula
+    WholeText,    // the output side: the whole trimmed text is the formula, in percent
 };
 
 /*!

@@ -86,8 +86,9 @@ float convertedPercent(float percent, float factor)
     return Checked::toSingle(SignificantDigits::sevenDigitValue(roundedProduct(product, 5)));
 }
 
-void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement, const QString &InputValue,
-                            const QString &OutputElement, QString &OutputValue, qint16 &Digits)
+void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement,
+                            const QString &InputValue, const QString &OutputElement, QString &OutputValue,
+                            qint16 &Digits)
 {
     try {
         parseFormula(solver, InputElement, work.from);

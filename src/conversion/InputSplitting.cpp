@@ -51,8 +51,8 @@ bool withinLimit(qsizetype length, qint16 limit) { return limit < 0 || length <=
 
 } // namespace
 
-void splitLabel(const ElementData &elements, CompoundSolver &solver, const QString &InputFormula,
-                bool UnitRequired, qint16 SeparatorMaxLen, LabelParts parts)
+void splitLabel(const ElementData &elements, CompoundSolver &solver, const QString &InputFormula, bool UnitRequired,
+                qint16 SeparatorMaxLen, LabelParts parts)
 {
     QString rest = takeUnitSuffix(InputFormula, parts);
     if (rest.isEmpty()) {

@@ -29,7 +29,7 @@ struct LabelParts {
  * element (2). Outputs not reached keep the caller's values. Throws when the
  * element part cannot be read (a lone "." as in "Fe.%"), or a 16-bit position overflows.
  */
-void splitLabel(const ElementData &elements, CompoundSolver &solver, const QString &InputFormula,
-                bool UnitRequired, qint16 SeparatorMaxLen, LabelParts parts);
+void splitLabel(const ElementData &elements, CompoundSolver &solver, const QString &InputFormula, bool UnitRequired,
+                qint16 SeparatorMaxLen, LabelParts parts);
 
 } // namespace QelCnv

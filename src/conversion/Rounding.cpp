@@ -15,16 +15,12 @@ namespace QelCnv {
 
 namespace {
 
-
 float toSingle(const QVariant &value, const NumberText::Format &format)
 {
     switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return 0.0f;
-    case QMetaType::QString:
-        return format.toSingle(value.toString());
-    case QMetaType::Bool:
-        return value.toBool() ? -1.0f : 0.0f;
+    case QMetaType::UnknownType: return 0.0f;
+    case QMetaType::QString: return format.toSingle(value.toString());
+    case QMetaType::Bool: return value.toBool() ? -1.0f : 0.0f;
     case QMetaType::Float:
     case QMetaType::Double:
     case QMetaType::Short:
@@ -37,10 +33,8 @@ float toSingle(const QVariant &value, const NumberText::Format &format)
     case QMetaType::ULongLong:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return Checked::toSingle(value.toDouble());
-    default:
-        Checked::fail(Error::Code::TypeMismatch);
+    case QMetaType::UChar: return Checked::toSingle(value.toDouble());
+    default: Checked::fail(Error::Code::TypeMismatch);
     }
 }
 
@@ -82,7 +76,10 @@ float roundSingle(float x, qint16 desim)
     return Checked::toSingle(Checked::divide(std::floor(double(scaled)), scale));
 }
 
-QVariant roundValue(const QVariant &luku, qint16 desim) { return roundValue(luku, desim, NumberText::Format::regional()); }
+QVariant roundValue(const QVariant &luku, qint16 desim)
+{
+    return roundValue(luku, desim, NumberText::Format::regional());
+}
 
 QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format &format)
 {

@@ -41,8 +41,7 @@ bool convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable
 {
     try {
         assignText(OutputValue, u"0");
-        const std::optional<float> combined =
-            combinedFactor(solver, work, units, separator, InputFormat, OutputFormat);
+        const std::optional<float> combined = combinedFactor(solver, work, units, separator, InputFormat, OutputFormat);
         if (!combined)
             return false;
         writeConvertedAmount(NumberText::Format::regional(), InputValue, *combined, OutputValue, Digits);

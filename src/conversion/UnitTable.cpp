@@ -4,9 +4,7 @@
 
 namespace QelCnv {
 
-UnitTable::UnitTable()
-    : UnitNames(5)
-    , UnitFactors(5)
+UnitTable::UnitTable() : UnitNames(5), UnitFactors(5)
 {
     UnitNames[1] = QStringLiteral("%");
     UnitNames[2] = QStringLiteral("ppm");

@@ -16,11 +16,7 @@ int lowerIndex(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') 
 
 } // namespace
 
-ElementData::ElementData()
-    : ElementSymbols(kSlotListSize)
-    , AtomicWeights(kSlotListSize, 0.0f)
-{
-}
+ElementData::ElementData() : ElementSymbols(kSlotListSize), AtomicWeights(kSlotListSize, 0.0f) {}
 
 void ElementData::load(std::span<const ElementTableData::ElementRow> rows)
 {
@@ -53,10 +49,7 @@ void ElementData::useWeights(WeightTable table)
     ++m_tablesVersion;
 }
 
-double ElementData::oxideState(int slot) const
-{
-    return slot >= 1 && slot <= kSlotCount ? m_oxideStates[slot] : 0.0;
-}
+double ElementData::oxideState(int slot) const { return slot >= 1 && slot <= kSlotCount ? m_oxideStates[slot] : 0.0; }
 
 const OxideChoice &ElementData::oxide(int slot) const
 {
@@ -110,7 +103,8 @@ int ElementData::slotOfOneChar(QStringView text, qsizetype position) const
     const int first = upperIndex(text[position]);
     int slot = first >= 0 ? m_shortSymbols[first][0] : 0;
     for (int other : m_otherShortSlots) {
-        if ((slot == 0 || other < slot) && ElementSymbols[other].size() == 1 && ElementSymbols[other][0] == text[position])
+        if ((slot == 0 || other < slot) && ElementSymbols[other].size() == 1
+            && ElementSymbols[other][0] == text[position])
             slot = other;
     }
     return slot;

@@ -35,8 +35,8 @@ public:
     // its atomic number; rows outside slots 1 to 106 are skipped.
     void load(std::span<const ElementTableData::ElementRow> rows = ElementTableData::kElements);
 
-    QList<QString> ElementSymbols;  // kSlotListSize entries: indices 0 to kSlotCount
-    QList<float> AtomicWeights;     // as ElementSymbols, from the chosen weight table
+    QList<QString> ElementSymbols; // kSlotListSize entries: indices 0 to kSlotCount
+    QList<float> AtomicWeights;    // as ElementSymbols, from the chosen weight table
 
     // Switches AtomicWeights to a weight table; elements the table has no
     // weight for keep the element table's.

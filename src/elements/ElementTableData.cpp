@@ -186,7 +186,6 @@ constexpr bool numberedInOrder(const std::array<ElementRow, kElementCount> &rows
 }
 static_assert(numberedInOrder(kElements), "the element table holds elements 1 to kElementCount in order");
 
-
 const std::array<ExtraCell, 79> kExtraCells = {{
     {9, 6, -2, nullptr},
     {9, 7, -2, nullptr},

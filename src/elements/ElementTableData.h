@@ -25,11 +25,11 @@ constexpr int rowOf(int atomicNumber) { return atomicNumber + 1; }
 constexpr double kNoOxide = NAN;
 
 struct ElementRow {
-    int atomicNumber;          // kAtomicNumberColumn
+    int atomicNumber;           // kAtomicNumberColumn
     std::u16string_view symbol; // kSymbolColumn
     std::u16string_view name;   // kNameColumn
-    double atomicWeight;       // kAtomicWeightColumn
-    double oxideState;         // kOxideStateColumn; kNoOxide for the text "-"
+    double atomicWeight;        // kAtomicWeightColumn
+    double oxideState;          // kOxideStateColumn; kNoOxide for the text "-"
 };
 
 // A cell of columns 6 to 56; text when `text` is set, otherwise `number`.

@@ -43,8 +43,7 @@ qsizetype pairClosings(QStringView text, QChar closer, PairingList<BracketGroup>
 
 } // namespace
 
-BracketSweep::BracketSweep(BracketPairs &pairs)
-    : m_pairs(pairs)
+BracketSweep::BracketSweep(BracketPairs &pairs) : m_pairs(pairs)
 {
     m_pairs.groups.clear();
     m_pairs.closeOrder.clear();

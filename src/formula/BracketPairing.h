@@ -18,8 +18,8 @@ using PairingList = QVarLengthArray<T, 16>;
 
 // The groups of a formula, with working lists kept for reuse between calls.
 struct BracketPairs {
-    PairingList<BracketGroup> groups;  // one per opening bracket, in text order
-    PairingList<qsizetype> closeOrder; // group indices ordered by closing position
+    PairingList<BracketGroup> groups;    // one per opening bracket, in text order
+    PairingList<qsizetype> closeOrder;   // group indices ordered by closing position
     PairingList<qsizetype> freeOpenings; // working lists
     PairingList<qsizetype> byRound;
     PairingList<qsizetype> bySquare;

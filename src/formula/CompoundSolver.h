@@ -77,9 +77,9 @@ public:
         enum class Stage { Refused, Failed, SumsFailed, FillFailed, Solved };
         Stage stage = Stage::Refused;
         qsizetype found = 0;
-        qsizetype reached = 0;    // elements whose figures are complete
-        FormulaCounts counts;     // the reading: working formula, slots and counts
-        Composition composition;  // molar mass and elements (formula texts are the caller's to fill)
+        qsizetype reached = 0;                 // elements whose figures are complete
+        FormulaCounts counts;                  // the reading: working formula, slots and counts
+        Composition composition;               // molar mass and elements (formula texts are the caller's to fill)
         QVarLengthArray<float, 16> oxideUnits; // per element: its oxide's formula units (oxide basis)
     };
     // Solves a formula into `solution`, reusing its storage; findings, if

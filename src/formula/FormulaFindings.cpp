@@ -76,7 +76,8 @@ void FormulaFindings::refusedCharacters()
     if (sign != m_formula.cend()) {
         const Span span{sign - m_formula.cbegin(), 1};
         add(Finding::Severity::Error, codeText<FindingCode::RefusedCharacter>(), span,
-            message(Quote(typed(span)), u" is not allowed in a formula: charges and signed numbers cannot be analysed."));
+            message(Quote(typed(span)),
+                    u" is not allowed in a formula: charges and signed numbers cannot be analysed."));
     }
     if (m_formula.contains(QLatin1Char(',')))
         addAlternativesOrRefusedComma();
@@ -128,7 +129,9 @@ void FormulaFindings::tooLong(qsizetype length)
     const QString message = length == m_formula.size()
         ? QStringLiteral("The formula has %1 characters; at most %2 can be analysed.").arg(length).arg(MaxTextLength)
         : QStringLiteral("With its hydrate water written out the formula has %1 characters; "
-                         "at most %2 can be analysed.").arg(length).arg(MaxTextLength);
+                         "at most %2 can be analysed.")
+              .arg(length)
+              .arg(MaxTextLength);
     add(Finding::Severity::Error, codeText<FindingCode::TooLong>(), {-1, 0}, message);
 }
 
@@ -143,7 +146,8 @@ void FormulaFindings::unbalancedBracket(QStringView working, qsizetype position)
     const Span span = original(position, position + 1);
     add(Finding::Severity::Error, codeText<FindingCode::UnbalancedBracket>(), span,
         message(Quote(working.mid(position, 1)),
-                opening ? QStringView(u" has no closing bracket.") : QStringView(u" has no opening bracket before it.")));
+                opening ? QStringView(u" has no closing bracket.")
+                        : QStringView(u" has no opening bracket before it.")));
 }
 
 void FormulaFindings::invalidNumber(qsizetype begin, qsizetype end)
@@ -168,16 +172,17 @@ void FormulaFindings::readAmount(QStringView working, qsizetype begin, qsizetype
     if (amount == 0.0f) {
         const Span span = original(begin, end);
         add(Finding::Severity::Warning, codeText<FindingCode::ZeroCount>(), span,
-            message(Quote(typed(span)), isClosing(working[begin])
-                                            ? QStringView(u" multiplies the group by 0; its elements are left out.")
-                                            : QStringView(u" has a count of 0; the element is left out.")));
+            message(Quote(typed(span)),
+                    isClosing(working[begin]) ? QStringView(u" multiplies the group by 0; its elements are left out.")
+                                              : QStringView(u" has a count of 0; the element is left out.")));
     }
     const qsizetype dot = working.mid(run, end - run).indexOf(QLatin1Char('.')) + run;
     if (dot > run && dot + 1 < end && followedByWater(working, end)) {
         const Span span = original(dot, dot + 1);
         add(Finding::Severity::Warning, codeText<FindingCode::DecimalPointHydrate>(), span,
-            message(u"The \".\" in ", Quote(working.mid(run, end - run + 3)), u" is read as a decimal point, a count of ",
-                    working.mid(run, end - run), u"; for hydrate water write ", quotedWithStar(span.position),
+            message(u"The \".\" in ", Quote(working.mid(run, end - run + 3)),
+                    u" is read as a decimal point, a count of ", working.mid(run, end - run),
+                    u"; for hydrate water write ", quotedWithStar(span.position),
                     u" (\"*\" or \"\u00B7\" in place of \".\")."));
     }
 }
@@ -210,8 +215,7 @@ void FormulaFindings::addUnknownSymbol(Span span, QStringView hint)
     while (letters < text.size() && !isNumberChar(text[letters]))
         ++letters;
     add(Finding::Severity::Warning, codeText<FindingCode::UnknownSymbol>(), span,
-        message(Quote(text.left(letters)), u" is not an element symbol; it is left out of the analysis", hint,
-                u"."));
+        message(Quote(text.left(letters)), u" is not an element symbol; it is left out of the analysis", hint, u"."));
 }
 
 void FormulaFindings::consumed(qsizetype begin, qsizetype end)
@@ -228,7 +232,6 @@ void FormulaFindings::ignoredText(qsizetype begin, qsizetype end)
     add(Finding::Severity::Warning, codeText<FindingCode::IgnoredText>(), span,
         message(Quote(typed(span)), u" is neither an element nor a count; it is ignored."));
 }
-
 
 void FormulaFindings::finishScan(QStringView working)
 {
@@ -301,7 +304,6 @@ void FormulaFindings::sumsOverflow()
     add(Finding::Severity::Error, codeText<FindingCode::CountOverflow>(), {-1, 0},
         u"The molar mass of this formula is too large to compute."_s);
 }
-
 
 QList<Finding> FormulaFindings::take()
 {

@@ -22,9 +22,7 @@ class RewrittenText {
 public:
     // Each mark adds at most one character, a bracket: room for twice the formula is plenty.
     RewrittenText(QStringView formula, QString &text, QList<qsizetype> *origins)
-        : m_formula(formula)
-        , m_origins(origins)
-        , m_text(text, formula.size() * 2 + 2)
+        : m_formula(formula), m_origins(origins), m_text(text, formula.size() * 2 + 2)
     {
         if (m_origins) {
             m_origins->clear();

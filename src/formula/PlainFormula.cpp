@@ -90,7 +90,8 @@ inline bool soundAmount(QStringView text, qsizetype run, qsizetype end, float am
 // symbol, a character that is neither part of a symbol, a count, a bracket
 // nor a blank, and an amount soundAmount() refuses.
 template <bool sound, typename OpenGroup>
-[[gnu::always_inline]] inline bool scan(QStringView text, const PlainLists<OpenGroup> lists, const ElementData &elements, ElementCounts &counts)
+[[gnu::always_inline]] inline bool scan(QStringView text, const PlainLists<OpenGroup> lists,
+                                        const ElementData &elements, ElementCounts &counts)
 {
     const float *const multipliers = lists.multipliers;
     OpenGroup *const open = lists.open;
@@ -154,8 +155,8 @@ template <bool sound, typename OpenGroup>
 }
 
 template <bool sound, typename OpenGroup>
-[[gnu::always_inline]] inline Look readWith(QStringView formula, const PlainLists<OpenGroup> lists, const ElementData &elements,
-              ElementCounts &counts)
+[[gnu::always_inline]] inline Look readWith(QStringView formula, const PlainLists<OpenGroup> lists,
+                                            const ElementData &elements, ElementCounts &counts)
 {
     const Look look = survey(formula, lists);
     if (look != Look::Plain)
@@ -167,12 +168,9 @@ template <bool sound, typename OpenGroup>
 PlainReading asReading(Look look)
 {
     switch (look) {
-    case Look::Plain:
-        return PlainReading::Read;
-    case Look::HydrateMark:
-        return PlainReading::HydrateMark;
-    default:
-        return PlainReading::NotPlain;
+    case Look::Plain: return PlainReading::Read;
+    case Look::HydrateMark: return PlainReading::HydrateMark;
+    default: return PlainReading::NotPlain;
     }
 }
 
@@ -197,8 +195,8 @@ PlainReading PlainFormulaReader::readAs(QStringView formula, const ElementData &
     std::array<float, 16> multipliers;
     std::array<OpenGroup, 16> open;
     std::array<float, 16> covering;
-    Look look = readWith<sound>(
-        formula, PlainLists<OpenGroup>{multipliers.data(), open.data(), covering.data(), 16}, elements, counts);
+    Look look = readWith<sound>(formula, PlainLists<OpenGroup>{multipliers.data(), open.data(), covering.data(), 16},
+                                elements, counts);
     // More groups: the kept lists, with twice the room as often as it takes;
     // a look that runs out of room stops at the group that does not fit.
     for (std::size_t room = std::max<std::size_t>(64, m_multipliers.size()); look == Look::ListsFull; room *= 2) {

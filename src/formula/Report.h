@@ -22,7 +22,7 @@ using ReportEntries = QVarLengthArray<ReportEntry, 16>;
  * atomicPercent[k] and weightPercent[k], k from 1). Example for "H2O": "H2O",
  * "Number of atoms", "H=2", "O=1", "Atomic percentages", "H=66.66666", ...
  */
-QString buildReport(QStringView workingFormula, const ReportEntries &entries,
-                    const QList<float> &atomicPercent, const QList<float> &weightPercent);
+QString buildReport(QStringView workingFormula, const ReportEntries &entries, const QList<float> &atomicPercent,
+                    const QList<float> &weightPercent);
 
 } // namespace QelCnv

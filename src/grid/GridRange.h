@@ -17,10 +17,7 @@ struct GridRange {
         return {std::min(rowA, rowB), std::min(colA, colB), std::max(rowA, rowB), std::max(colA, colB)};
     }
 
-    bool contains(int row, int column) const
-    {
-        return row >= row1 && row <= row2 && column >= col1 && column <= col2;
-    }
+    bool contains(int row, int column) const { return row >= row1 && row <= row2 && column >= col1 && column <= col2; }
     bool covers(const GridRange &other) const
     {
         return contains(other.row1, other.col1) && contains(other.row2, other.col2);

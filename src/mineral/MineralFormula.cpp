@@ -36,8 +36,8 @@ QString count(double value) { return QString::number(value); }
 struct MineralFormula::Moles {
     std::vector<double> cations;
     double oxygen = 0;
-    double iron = 0;   // Fe atoms
-    double ferric = 0; // Fe3+ atoms as analysed (Fe2O3 of a pair)
+    double iron = 0;    // Fe atoms
+    double ferric = 0;  // Fe3+ atoms as analysed (Fe2O3 of a pair)
     double percent = 0; // the oxides other than iron and the volatiles, wt %
 };
 

@@ -13,6 +13,7 @@ struct MineralName {
     const char *name;
 };
 
+// clang-format off
 constexpr std::array<MineralName, NormMineralCount> kMinerals{{
     {"Q", "quartz"},           {"Or", "orthoclase"},
     {"Ab", "albite"},          {"An", "anorthite"},
@@ -30,9 +31,10 @@ constexpr std::array<MineralName, NormMineralCount> kMinerals{{
     {"Th", "thenardite"},      {"Pr", "pyrite"},
     {"Cm", "chromite"},        {"Cs", "calcium orthosilicate"},
 }};
+// clang-format on
 
-constexpr std::array<const char *, NormEndMemberCount> kEndMembers{"Di Mg", "Di Fe", "Hy Mg", "Hy Fe", "Ol Mg",
-                                                                   "Ol Fe"};
+constexpr std::array<const char *, NormEndMemberCount> kEndMembers{"Di Mg", "Di Fe", "Hy Mg",
+                                                                   "Hy Fe", "Ol Mg", "Ol Fe"};
 
 } // namespace
 
@@ -78,10 +80,10 @@ NormResult cipwNorm(const QStringList &oxides, const std::vector<double> &percen
 
 CipwNorm::CipwNorm(const RockLayout &layout, const RecalcSettings &settings)
     : m_recalculation(layout, [&settings] {
-        RecalcSettings anhydrous = settings;
-        anhydrous.anhydrous = true;
-        return anhydrous;
-    }())
+          RecalcSettings anhydrous = settings;
+          anhydrous.anhydrous = true;
+          return anhydrous;
+      }())
 {
     m_constituents = constituentsOf(m_recalculation.oxideNames());
     for (qsizetype i = 0; i < layout.constituents.size(); ++i) {

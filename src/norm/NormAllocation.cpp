@@ -255,8 +255,12 @@ NormResult NormAllocation::run()
 {
     NormResult out;
     if (m_left[SiO2] <= 0) {
-        out.findings.append(Finding{Finding::Severity::Error, QLatin1String(FindingCode::NoSilica), -1, 0,
-                                    QStringLiteral("The norm needs SiO2, which the analysis does not give."), {}});
+        out.findings.append(Finding{Finding::Severity::Error,
+                                    QLatin1String(FindingCode::NoSilica),
+                                    -1,
+                                    0,
+                                    QStringLiteral("The norm needs SiO2, which the analysis does not give."),
+                                    {}});
         return out;
     }
     foldMinors();
@@ -267,11 +271,14 @@ NormResult NormAllocation::run()
     thenardite();
     pyrite();
     if (!calcite() || m_mol[at(M::Cc)] * (m_weight[CaO] + m_weight[CO2]) > kCarbonatiteCalcite) {
-        out.findings.append(Finding{
-            Finding::Severity::Error, QLatin1String(FindingCode::Carbonatite), -1, 0,
-            QStringLiteral("A carbonatite (more CO2 than the CaO left for calcite, or calcite above 50 wt %): "
-                           "outside the standard igneous norm."),
-            {}});
+        out.findings.append(
+            Finding{Finding::Severity::Error,
+                    QLatin1String(FindingCode::Carbonatite),
+                    -1,
+                    0,
+                    QStringLiteral("A carbonatite (more CO2 than the CaO left for calcite, or calcite above 50 wt %): "
+                                   "outside the standard igneous norm."),
+                    {}});
         return out;
     }
     chromite();
@@ -284,11 +291,14 @@ NormResult NormAllocation::run()
     magnetite();
     femicSilicates();
     if (!resolveSilica()) {
-        out.findings.append(Finding{
-            Finding::Severity::Error, QLatin1String(FindingCode::SilicaDeficit), -1, 0,
-            QStringLiteral("Too little SiO2 for the norm: %1 wt % more than every desilicated mineral frees.")
-                .arg(m_deficit * m_weight[SiO2], 0, 'g', 3),
-            {}});
+        out.findings.append(
+            Finding{Finding::Severity::Error,
+                    QLatin1String(FindingCode::SilicaDeficit),
+                    -1,
+                    0,
+                    QStringLiteral("Too little SiO2 for the norm: %1 wt % more than every desilicated mineral frees.")
+                        .arg(m_deficit * m_weight[SiO2], 0, 'g', 3),
+                    {}});
         return out;
     }
     toWeightPercent(out);
@@ -316,7 +326,10 @@ void NormAllocation::reportLeftovers(QList<Finding> &findings) const
         const double moles = m_left[leftover.constituent];
         if (moles <= kNone)
             continue;
-        findings.append(Finding{Finding::Severity::Warning, QLatin1String(FindingCode::NormLeftover), -1, 0,
+        findings.append(Finding{Finding::Severity::Warning,
+                                QLatin1String(FindingCode::NormLeftover),
+                                -1,
+                                0,
                                 QStringLiteral("%1 %2 wt % is left out of the norm: too little %3.")
                                     .arg(QLatin1String(leftover.name))
                                     .arg(moles * m_weight[leftover.constituent], 0, 'g', 3)

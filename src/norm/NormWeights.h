@@ -7,10 +7,12 @@
 namespace QelCnv::NormWeights {
 
 // The constituents the norm reads, oxides and the three elements it takes as such.
+// clang-format off
 enum Constituent : int {
     SiO2, TiO2, Al2O3, Fe2O3, FeO, MnO, MgO, CaO, Na2O, K2O, P2O5, CO2, SO3, ZrO2, Cr2O3, V2O3, NiO, CoO, SrO, BaO,
     Rb2O, Cs2O, Li2O, S, F, Cl, ConstituentCount
 };
+// clang-format on
 
 // The constituent an adjusted analysis names ("SiO2", "F"), or -1.
 int constituentNamed(const QString &name);

@@ -49,18 +49,15 @@ QString IronSplit::name() const
 QString IronSplit::description() const
 {
     switch (rule) {
-    case Rule::MassRatio:
-        return QStringLiteral("FeO/(FeO+Fe2O3) = %1 by mass").arg(ratioText(ratio));
-    case Rule::Ferric:
-        return QStringLiteral("Fe3+/(Fe2+ + Fe3+) = %1, molar").arg(ratioText(ratio));
+    case Rule::MassRatio: return QStringLiteral("FeO/(FeO+Fe2O3) = %1 by mass").arg(ratioText(ratio));
+    case Rule::Ferric: return QStringLiteral("Fe3+/(Fe2+ + Fe3+) = %1, molar").arg(ratioText(ratio));
     case Rule::LeMaitreVolcanic:
         return QStringLiteral("Le Maitre (1976), volcanic rocks: FeO/(FeO+Fe2O3) = 0.93 - 0.0042 SiO2 - 0.022 "
                               "(Na2O+K2O), from the analysis as given, within [0, 1]");
     case Rule::LeMaitrePlutonic:
         return QStringLiteral("Le Maitre (1976), plutonic rocks: FeO/(FeO+Fe2O3) = 0.88 - 0.0016 SiO2 - 0.027 "
                               "(Na2O+K2O), from the analysis as given, within [0, 1]");
-    case Rule::AsAnalysed:
-        return QStringLiteral("FeO and Fe2O3 as analysed");
+    case Rule::AsAnalysed: return QStringLiteral("FeO and Fe2O3 as analysed");
     }
     return {};
 }

@@ -50,9 +50,8 @@ void Recalculation::magnesiumNumber(Recalculated &out) const
     const double ferrous = out.oxides[size_t(m_feOAt)] / m_masses.feO();
     if (std::isnan(magnesium) || !(magnesium + ferrous > 0)) {
         RecalcFindings::add(out.findings, FindingCode::NoMagnesium,
-                            std::isnan(magnesium)
-                                ? QStringLiteral("The row gives no MgO: Mg# needs it.")
-                                : QStringLiteral("MgO and FeO are both 0: Mg# is undefined."),
+                            std::isnan(magnesium) ? QStringLiteral("The row gives no MgO: Mg# needs it.")
+                                                  : QStringLiteral("MgO and FeO are both 0: Mg# is undefined."),
                             {}, Finding::Severity::Warning);
         return;
     }

@@ -15,8 +15,7 @@ void addUnusable(QList<Finding> &findings, const RockConstituent &constituent, c
 {
     const bool number = analysis.kinds[size_t(index)] == CellAmount::Kind::NotANumber;
     add(findings, number ? FindingCode::NotANumber : FindingCode::NeedsAmount,
-        QStringLiteral("%1: %2 %3")
-            .arg(constituent.describe(), analysis.notes[size_t(index)], purpose),
+        QStringLiteral("%1: %2 %3").arg(constituent.describe(), analysis.notes[size_t(index)], purpose),
         constituent.header, severity);
 }
 

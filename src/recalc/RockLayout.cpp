@@ -66,9 +66,8 @@ bool takenAlready(const QList<RockConstituent> &constituents, const RockConstitu
 {
     if (next.role == RockRole::TotalIron || next.role == RockRole::Volatile)
         return false;
-    return std::any_of(constituents.begin(), constituents.end(), [&](const RockConstituent &c) {
-        return c.role == next.role && c.name == next.name;
-    });
+    return std::any_of(constituents.begin(), constituents.end(),
+                       [&](const RockConstituent &c) { return c.role == next.role && c.name == next.name; });
 }
 
 } // namespace
@@ -82,8 +81,8 @@ QString RockConstituent::describe() const
 
 QStringList defaultVolatiles()
 {
-    return {QStringLiteral("LOI"), QStringLiteral("H2O"), QStringLiteral("H2O+"), QStringLiteral("H2O-"),
-            QString::fromUtf8("H2O\u2212"), QStringLiteral("CO2")};
+    return {QStringLiteral("LOI"),  QStringLiteral("H2O"),          QStringLiteral("H2O+"),
+            QStringLiteral("H2O-"), QString::fromUtf8("H2O\u2212"), QStringLiteral("CO2")};
 }
 
 std::vector<qsizetype> RockLayout::columns() const
@@ -130,12 +129,15 @@ RockLayout RockLayout::read(const QStringList &header, const QStringList &volati
         if (!takenAlready(layout.constituents, next))
             layout.constituents.append(next);
     }
-    const auto has = [&](auto test) { return std::any_of(layout.constituents.begin(), layout.constituents.end(), test); };
+    const auto has = [&](auto test) {
+        return std::any_of(layout.constituents.begin(), layout.constituents.end(), test);
+    };
     if (!has([](const RockConstituent &c) { return c.role != RockRole::Volatile; }))
         layout.failure = QStringLiteral("The header names no oxide (such as \"SiO2 %\" or \"SIO2\"): it holds no rock "
                                         "analysis.");
-    else if (!has([](const RockConstituent &c) { return c.role == RockRole::FeO || c.role == RockRole::Fe2O3
-                                                         || c.role == RockRole::TotalIron; }))
+    else if (!has([](const RockConstituent &c) {
+                 return c.role == RockRole::FeO || c.role == RockRole::Fe2O3 || c.role == RockRole::TotalIron;
+             }))
         layout.failure = QStringLiteral("The header names no iron column (FeO, Fe2O3, FeOT or Fe2O3T): the iron "
                                         "cannot be split.");
     return layout;

@@ -53,27 +53,26 @@ SplitIron Recalculation::splitIron(const RockAnalysis &analysis, const TotalIron
 {
     const double k = m_masses.feOToFe2O3();
     switch (m_settings.split.rule) {
-    case Rule::MassRatio:
-        return byMassRatio(iron.fe2O3T, m_settings.split.ratio, k);
-    case Rule::Ferric:
-        return byFerric(iron.fe2O3T, m_settings.split.ratio, k);
+    case Rule::MassRatio: return byMassRatio(iron.fe2O3T, m_settings.split.ratio, k);
+    case Rule::Ferric: return byFerric(iron.fe2O3T, m_settings.split.ratio, k);
     case Rule::LeMaitreVolcanic:
     case Rule::LeMaitrePlutonic: {
         const double ratio = leMaitreRatio(analysis, findings);
         return std::isnan(ratio) ? SplitIron() : byMassRatio(iron.fe2O3T, ratio, k);
     }
-    case Rule::AsAnalysed:
-        break;
+    case Rule::AsAnalysed: break;
     }
     if (iron.source != TotalIron::Source::Pair || !iron.from.contains(u'+')) {
-        RecalcFindings::add(findings, FindingCode::NoIronPair,
-                            QStringLiteral("The row does not give FeO and Fe2O3 both: it cannot be split as analysed."));
+        RecalcFindings::add(
+            findings, FindingCode::NoIronPair,
+            QStringLiteral("The row does not give FeO and Fe2O3 both: it cannot be split as analysed."));
         return {};
     }
     double parts[2] = {0, 0};
     for (qsizetype i = 0; i < m_layout.constituents.size(); ++i) {
         const RockRole role = m_layout.constituents[i].role;
-        if ((role == RockRole::FeO || role == RockRole::Fe2O3) && analysis.holds(i) && parts[role == RockRole::Fe2O3] == 0)
+        if ((role == RockRole::FeO || role == RockRole::Fe2O3) && analysis.holds(i)
+            && parts[role == RockRole::Fe2O3] == 0)
             parts[role == RockRole::Fe2O3] = analysis.percent[size_t(i)];
     }
     return {parts[0], parts[1], parts[0] + parts[1] > 0 ? parts[0] / (parts[0] + parts[1]) : NoValue};

@@ -100,8 +100,8 @@ Target CellConverter::Private::targetOf(const TargetPlan &plan)
         std::vector<Part> parts;
         for (const SourceColumn &column : source.columns) {
             const QString format = column.label.format();
-            parts.push_back({slotOf(column.column), column.column, format,
-                             engine.ConversionFactor(format, target.format)});
+            parts.push_back(
+                {slotOf(column.column), column.column, format, engine.ConversionFactor(format, target.format)});
         }
         target.sources.push_back(parts);
     }
@@ -155,8 +155,8 @@ ConvertedCell CellConverter::Private::convert(const Target &target, const TableC
         for (size_t i = 0; i < source.size(); ++i) {
             if (!amounts[i].holdsAmount())
                 continue;
-            values[count] = PartValue::of(amounts[i], texts[i], settings.belowLimit, reader.decimalMark(),
-                                          limitTexts[i]);
+            values[count] =
+                PartValue::of(amounts[i], texts[i], settings.belowLimit, reader.decimalMark(), limitTexts[i]);
             if (!convertPart(target, source[i], count, values[count]))
                 return failed(source[i].column, lastFailure, texts[i]);
             ++count;
@@ -178,8 +178,8 @@ std::optional<ConvertedCell> CellConverter::Private::plainNumber(const std::vect
         return std::nullopt;
     const Part &part = source.front();
     const TableCell &cell = cells[part.slot];
-    const std::optional<double> amount = cell.isNumber ? std::optional<double>(cell.number)
-                                                       : readShortDecimal(cell.text, reader.decimalMark());
+    const std::optional<double> amount =
+        cell.isNumber ? std::optional<double>(cell.number) : readShortDecimal(cell.text, reader.decimalMark());
     if (!amount || !std::isfinite(*amount) || (settings.negativeAsLimit && *amount < 0))
         return std::nullopt;
     const double product = *amount * double(part.factor);
@@ -330,7 +330,7 @@ std::optional<Finding> CellConverter::failure(qsizetype target, const TableCell 
         ? QStringLiteral("%1 converts to").arg(text)
         : QStringLiteral("%1 and %2 add up to").arg(text, quoted(d->lastOtherText));
     const auto finding = [&](const char *code, const QString &message) {
-        return Finding{Finding::Severity::Error, QLatin1String(code), 0, d->lastFailedText.size(), message,
+        return Finding{Finding::Severity::Error,    QLatin1String(code), 0, d->lastFailedText.size(), message,
                        QStringLiteral("inputValue")};
     };
     switch (d->lastFailure) {
@@ -342,11 +342,11 @@ std::optional<Finding> CellConverter::failure(qsizetype target, const TableCell 
     case Failure::NotRounded:
         return finding(FindingCode::OutOfRange,
                        QStringLiteral("%1 a value that single precision cannot round to %2 decimals.")
-                           .arg(subject, *d->settings.digits == AutomaticDigits ? QStringLiteral("the automatic")
-                                                                             : QString::number(*d->settings.digits)));
+                           .arg(subject,
+                                *d->settings.digits == AutomaticDigits ? QStringLiteral("the automatic")
+                                                                       : QString::number(*d->settings.digits)));
     case Failure::MixedLimits:
-    case Failure::None:
-        break;
+    case Failure::None: break;
     }
     return finding(FindingCode::MixedLimits,
                    QStringLiteral("%1 and %2 are a limit below and a range above: their sum is neither.")

@@ -40,7 +40,8 @@ std::optional<FormulaAndUnit> bracketedUnit(const QString &text)
     const qsizetype open = text.lastIndexOf(close == QLatin1Char(')') ? QLatin1Char('(') : QLatin1Char('['));
     if (open < 0)
         return std::nullopt;
-    const std::optional<QString> unit = UnitSpellings::unitNamed(QStringView(text).sliced(open + 1, text.size() - open - 2).trimmed());
+    const std::optional<QString> unit =
+        UnitSpellings::unitNamed(QStringView(text).sliced(open + 1, text.size() - open - 2).trimmed());
     if (!unit)
         return std::nullopt;
     return FormulaAndUnit{withoutTrailingSeparators(text.left(open)), *unit};
@@ -97,10 +98,7 @@ QString joinedAlternatives(const QStringList &names)
 
 QString ColumnLabel::format() const { return formula + QLatin1Char('/') + unit; }
 
-QString ColumnLabel::text() const
-{
-    return formula + (total ? QStringLiteral("T ") : QStringLiteral(" ")) + unit;
-}
+QString ColumnLabel::text() const { return formula + (total ? QStringLiteral("T ") : QStringLiteral(" ")) + unit; }
 
 HeaderReader::HeaderReader(const std::optional<QString> &defaultUnit) : m_engine(std::make_unique<Engine>())
 {
@@ -110,7 +108,8 @@ HeaderReader::HeaderReader(const std::optional<QString> &defaultUnit) : m_engine
     if (!m_defaultUnit)
         throw Error(Error::Code::InvalidArgument,
                     QStringLiteral("%1 is not a unit: use \"%\", \"ppm\", \"ppb\", \"g/l\" or a spelling such as "
-                                   "\"wt%\" or \"mg/kg\".").arg(quoted(*defaultUnit)));
+                                   "\"wt%\" or \"mg/kg\".")
+                        .arg(quoted(*defaultUnit)));
 }
 
 HeaderReader::~HeaderReader() = default;
@@ -128,8 +127,10 @@ HeaderReading HeaderReader::read(const QString &header)
     if (!split && m_defaultUnit)
         split = FormulaAndUnit{text, *m_defaultUnit};
     if (!split)
-        return {std::nullopt, QStringLiteral("%1 names no unit (\"%\", \"ppm\", \"ppb\", \"g/l\" or a spelling "
-                                             "such as \"wt%\" or \"mg/kg\").").arg(quoted(text))};
+        return {std::nullopt,
+                QStringLiteral("%1 names no unit (\"%\", \"ppm\", \"ppb\", \"g/l\" or a spelling "
+                               "such as \"wt%\" or \"mg/kg\").")
+                    .arg(quoted(text))};
     if (split->formula.isEmpty())
         return {std::nullopt, QStringLiteral("%1 names no formula before its unit.").arg(quoted(text))};
     HeaderReading reading;

@@ -40,14 +40,11 @@ PartValue PartValue::of(const CellAmount &amount, std::string_view cellText, Bel
         return numberPart(amount.value, text, false);
     if (amount.kind == Kind::NotDetected || (amount.kind == Kind::BelowLimit && policy != BelowLimit::Keep)) {
         switch (policy) {
-        case BelowLimit::Zero:
-            return numberPart(0, "0", true);
-        case BelowLimit::Empty:
-            return part(Kind::NotAnalysed, 0, {}, {}, true);
+        case BelowLimit::Zero: return numberPart(0, "0", true);
+        case BelowLimit::Empty: return part(Kind::NotAnalysed, 0, {}, {}, true);
         case BelowLimit::Keep:
         case BelowLimit::Half:
-        case BelowLimit::Limit:
-            break;
+        case BelowLimit::Limit: break;
         }
     }
     if (amount.kind == Kind::NotDetected)

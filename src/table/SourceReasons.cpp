@@ -47,9 +47,8 @@ QString conversionFailure(Engine &engine, const ColumnLabel &source, const Colum
 
 QString ironPartReason(IronRole sourceRole, const ColumnLabel &source, const ColumnLabel &target)
 {
-    const QString what = sourceRole == IronRole::Total
-        ? QStringLiteral("total iron")
-        : QStringLiteral("iron as %1").arg(source.formula);
+    const QString what =
+        sourceRole == IronRole::Total ? QStringLiteral("total iron") : QStringLiteral("iron as %1").arg(source.formula);
     return QStringLiteral("%1, which gives %2 only by an iron split (%2T is all the iron as %2)")
         .arg(what, target.formula);
 }

@@ -98,7 +98,8 @@ std::optional<ColumnLabel> Planner::readRequested(const QString &text, const cha
     HeaderReading reading = m_reader.read(text);
     if (!reading.label) {
         m_plan.failureCode = QLatin1String(FindingCode::NotALabel);
-        m_plan.failure = QStringLiteral("The %1 %2 is no label: %3").arg(QLatin1String(what), quoted(text), reading.reason);
+        m_plan.failure =
+            QStringLiteral("The %1 %2 is no label: %3").arg(QLatin1String(what), quoted(text), reading.reason);
     }
     return reading.label;
 }
@@ -151,7 +152,8 @@ void Planner::addSources(TargetPlan &plan, IronRole role, const QList<Candidate>
     };
     const auto excluded = [&](const Candidate &candidate) {
         if (isIronPart(role))
-            return candidate.role != IronRole::None && !sameFormula(candidate.source.label, plan.label, candidate.role, role);
+            return candidate.role != IronRole::None
+                && !sameFormula(candidate.source.label, plan.label, candidate.role, role);
         return meansTotalIron(role) && isIronPart(candidate.role);
     };
     for (qsizetype i = 0; i < candidates.size(); ++i) {
@@ -265,7 +267,8 @@ QString Planner::noSource(const TargetPlan &plan)
         lines.append(QStringLiteral("  1 other header cell is no label (a formula and a unit, such as \"Fe2O3 %\")."));
     else if (others > 1)
         lines.append(QStringLiteral("  %1 other header cells are no labels (a formula and a unit, such as "
-                                    "\"Fe2O3 %\").").arg(others));
+                                    "\"Fe2O3 %\").")
+                         .arg(others));
     return lines.join(QLatin1Char('\n'));
 }
 

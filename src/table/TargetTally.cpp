@@ -10,15 +10,9 @@ void TargetTally::add(const ConvertedCell &cell)
         ++converted;
         negative += cell.negative ? 1 : 0;
         break;
-    case ConvertedCell::Outcome::Qualified:
-        ++qualified;
-        break;
-    case ConvertedCell::Outcome::NotAnalysed:
-        ++notAnalysed;
-        break;
-    case ConvertedCell::Outcome::Failed:
-        ++failed;
-        break;
+    case ConvertedCell::Outcome::Qualified: ++qualified; break;
+    case ConvertedCell::Outcome::NotAnalysed: ++notAnalysed; break;
+    case ConvertedCell::Outcome::Failed: ++failed; break;
     }
 }
 
@@ -37,8 +31,8 @@ QString TargetTally::summary(const QString &target) const
 {
     return QStringLiteral("%1: %2 %3, %4 converted, %5 qualified, %6 negative, %7 failed, %8 not analysed")
         .arg(target.trimmed(), QString::number(rows), rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
-             QString::number(converted), QString::number(qualified), QString::number(negative),
-             QString::number(failed), QString::number(notAnalysed));
+             QString::number(converted), QString::number(qualified), QString::number(negative), QString::number(failed),
+             QString::number(notAnalysed));
 }
 
 } // namespace QelCnv

@@ -16,11 +16,10 @@ struct Spelling {
 // Milligrams per litre are ppm and micrograms per litre ppb: the engine's
 // solutions weigh 1 g/ml (1 % = 10 g/l).
 constexpr std::array<Spelling, 21> kSpellings = {{
-    {u"wt. %", u"%"}, {u"wt.%", u"%"}, {u"wt %", u"%"}, {u"wt%", u"%"}, {u"pct", u"%"}, {u"%", u"%"},
-    {u"mg/kg", u"ppm"}, {u"\u00b5g/g", u"ppm"}, {u"\u03bcg/g", u"ppm"}, {u"ug/g", u"ppm"}, {u"mg/l", u"ppm"},
-    {u"ppm", u"ppm"},
-    {u"\u00b5g/kg", u"ppb"}, {u"\u03bcg/kg", u"ppb"}, {u"ug/kg", u"ppb"}, {u"ng/g", u"ppb"},
-    {u"\u00b5g/l", u"ppb"}, {u"\u03bcg/l", u"ppb"}, {u"ug/l", u"ppb"}, {u"ppb", u"ppb"},
+    {u"wt. %", u"%"},  {u"wt.%", u"%"},        {u"wt %", u"%"},         {u"wt%", u"%"},          {u"pct", u"%"},
+    {u"%", u"%"},      {u"mg/kg", u"ppm"},     {u"\u00b5g/g", u"ppm"},  {u"\u03bcg/g", u"ppm"},  {u"ug/g", u"ppm"},
+    {u"mg/l", u"ppm"}, {u"ppm", u"ppm"},       {u"\u00b5g/kg", u"ppb"}, {u"\u03bcg/kg", u"ppb"}, {u"ug/kg", u"ppb"},
+    {u"ng/g", u"ppb"}, {u"\u00b5g/l", u"ppb"}, {u"\u03bcg/l", u"ppb"},  {u"ug/l", u"ppb"},       {u"ppb", u"ppb"},
     {u"g/l", u"g/l"},
 }};
 

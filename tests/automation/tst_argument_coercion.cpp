@@ -22,40 +22,45 @@ private slots:
         QTest::addColumn<QVariant>("argument");
         QTest::addColumn<ValueType>("type");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("C text to Integer") << "C" << QVariant("12") << ValueType::Integer << QVariant::fromValue<qint16>(12);
-        QTest::newRow("C 2.5 to Integer, half to even") << "C" << QVariant(2.5) << ValueType::Integer
-                                                        << QVariant::fromValue<qint16>(2);
-        QTest::newRow("C 3.5 to Integer, half to even") << "C" << QVariant(3.5) << ValueType::Integer
-                                                        << QVariant::fromValue<qint16>(4);
-        QTest::newRow("C true to Integer") << "C" << QVariant(true) << ValueType::Integer << QVariant::fromValue<qint16>(-1);
-        QTest::newRow("C empty to Integer") << "C" << QVariant() << ValueType::Integer << QVariant::fromValue<qint16>(0);
-        QTest::newRow("C 32767 to Integer") << "C" << QVariant(32767) << ValueType::Integer
-                                            << QVariant::fromValue<qint16>(32767);
+        QTest::newRow("C text to Integer")
+            << "C" << QVariant("12") << ValueType::Integer << QVariant::fromValue<qint16>(12);
+        QTest::newRow("C 2.5 to Integer, half to even")
+            << "C" << QVariant(2.5) << ValueType::Integer << QVariant::fromValue<qint16>(2);
+        QTest::newRow("C 3.5 to Integer, half to even")
+            << "C" << QVariant(3.5) << ValueType::Integer << QVariant::fromValue<qint16>(4);
+        QTest::newRow("C true to Integer")
+            << "C" << QVariant(true) << ValueType::Integer << QVariant::fromValue<qint16>(-1);
+        QTest::newRow("C empty to Integer")
+            << "C" << QVariant() << ValueType::Integer << QVariant::fromValue<qint16>(0);
+        QTest::newRow("C 32767 to Integer")
+            << "C" << QVariant(32767) << ValueType::Integer << QVariant::fromValue<qint16>(32767);
         QTest::newRow("C text to Single") << "C" << QVariant("2.5") << ValueType::Single << QVariant::fromValue(2.5f);
-        QTest::newRow("de text to Single") << "de_DE" << QVariant("2,5") << ValueType::Single << QVariant::fromValue(2.5f);
+        QTest::newRow("de text to Single")
+            << "de_DE" << QVariant("2,5") << ValueType::Single << QVariant::fromValue(2.5f);
         QTest::newRow("C double to String") << "C" << QVariant(0.1) << ValueType::String << QVariant("0.1");
         QTest::newRow("de float to String") << "de_DE" << QVariant(2.5f) << ValueType::String << QVariant("2,5");
         QTest::newRow("C Boolean to String") << "C" << QVariant(true) << ValueType::String << QVariant("True");
         QTest::newRow("C integer to String") << "C" << QVariant(-7) << ValueType::String << QVariant("-7");
         QTest::newRow("C empty to String") << "C" << QVariant() << ValueType::String << QVariant(QString());
-        QTest::newRow("C char to String") << "C" << QVariant::fromValue(char(49)) << ValueType::String << QVariant("49");
-        QTest::newRow("C signed char to String") << "C" << QVariant::fromValue<signed char>(-5) << ValueType::String
-                                                 << QVariant("-5");
-        QTest::newRow("C unsigned char to String") << "C" << QVariant::fromValue<unsigned char>(200)
-                                                   << ValueType::String << QVariant("200");
-        QTest::newRow("C char to Integer") << "C" << QVariant::fromValue(char(49)) << ValueType::Integer
-                                           << QVariant::fromValue<qint16>(49);
-        QTest::newRow("C signed char to Single") << "C" << QVariant::fromValue<signed char>(-5) << ValueType::Single
-                                                 << QVariant::fromValue(-5.0f);
-        QTest::newRow("C unsigned char to Integer") << "C" << QVariant::fromValue<unsigned char>(200)
-                                                    << ValueType::Integer << QVariant::fromValue<qint16>(200);
+        QTest::newRow("C char to String")
+            << "C" << QVariant::fromValue(char(49)) << ValueType::String << QVariant("49");
+        QTest::newRow("C signed char to String")
+            << "C" << QVariant::fromValue<signed char>(-5) << ValueType::String << QVariant("-5");
+        QTest::newRow("C unsigned char to String")
+            << "C" << QVariant::fromValue<unsigned char>(200) << ValueType::String << QVariant("200");
+        QTest::newRow("C char to Integer")
+            << "C" << QVariant::fromValue(char(49)) << ValueType::Integer << QVariant::fromValue<qint16>(49);
+        QTest::newRow("C signed char to Single")
+            << "C" << QVariant::fromValue<signed char>(-5) << ValueType::Single << QVariant::fromValue(-5.0f);
+        QTest::newRow("C unsigned char to Integer")
+            << "C" << QVariant::fromValue<unsigned char>(200) << ValueType::Integer << QVariant::fromValue<qint16>(200);
         QTest::newRow("C -1 to Boolean") << "C" << QVariant(-1) << ValueType::Boolean << QVariant(true);
         QTest::newRow("C 0 to Boolean") << "C" << QVariant(0) << ValueType::Boolean << QVariant(false);
         QTest::newRow("C text False to Boolean") << "C" << QVariant("false") << ValueType::Boolean << QVariant(false);
         QTest::newRow("C Variant as it is") << "C" << QVariant("abc") << ValueType::Variant << QVariant("abc");
-        QTest::newRow("C list to Integer array") << "C" << QVariant(QVariantList{1, "2"}) << ValueType::IntegerArray
-                                                 << QVariant(QVariantList{QVariant::fromValue<qint16>(1),
-                                                                          QVariant::fromValue<qint16>(2)});
+        QTest::newRow("C list to Integer array")
+            << "C" << QVariant(QVariantList{1, "2"}) << ValueType::IntegerArray
+            << QVariant(QVariantList{QVariant::fromValue<qint16>(1), QVariant::fromValue<qint16>(2)});
         QTest::newRow("C empty to array") << "C" << QVariant() << ValueType::StringArray << QVariant(QVariantList{});
     }
     void coerces()

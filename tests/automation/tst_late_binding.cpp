@@ -48,8 +48,15 @@ Call direct(Qel_Converter &c, const QString &member, CallKind kind, const QVaria
         float mass = in[7].toFloat();
         bool error = in[8].toBool();
         c.SolveCompound(s(0), elements, slotNumbers, atoms, atomic, weight, i16(6), mass, error);
-        out.args = {s(0), listVariant(elements), listVariant(slotNumbers), listVariant(atoms), listVariant(atomic),
-                    listVariant(weight), in[6], QVariant::fromValue(mass), error};
+        out.args = {s(0),
+                    listVariant(elements),
+                    listVariant(slotNumbers),
+                    listVariant(atoms),
+                    listVariant(atomic),
+                    listVariant(weight),
+                    in[6],
+                    QVariant::fromValue(mass),
+                    error};
     } else if (member == "Convert" || member == "Convert2") {
         QString value = s(3);
         qint16 digits = i16(4);
@@ -63,8 +70,17 @@ Call direct(Qel_Converter &c, const QString &member, CallKind kind, const QVaria
         qint16 iElement = i16(6), form = i16(8), iUnit = i16(9);
         float mass = in[10].toFloat(), atoms = in[11].toFloat();
         c.Strip(s(0), in[1].toBool(), i16(2), part, separator, unit, iElement, element, form, iUnit, mass, atoms);
-        out.args = {s(0), in[1], in[2], part, separator, unit, QVariant::fromValue(iElement), element,
-                    QVariant::fromValue(form), QVariant::fromValue(iUnit), QVariant::fromValue(mass),
+        out.args = {s(0),
+                    in[1],
+                    in[2],
+                    part,
+                    separator,
+                    unit,
+                    QVariant::fromValue(iElement),
+                    element,
+                    QVariant::fromValue(form),
+                    QVariant::fromValue(iUnit),
+                    QVariant::fromValue(mass),
                     QVariant::fromValue(atoms)};
     } else if (member == "GetStandardFormat") {
         out.result = c.GetStandardFormat(s(0));
@@ -140,21 +156,23 @@ private slots:
             << "SolveCompound" << CallKind::Method
             << QVariantList{"CuSO4*5H2O", none, none, none, none, none, i16(1), 0.0f, false} << 0x6003000F;
         const QVariant empty = QVariantList{};
-        QTest::newRow("SolveCompound refused") << "SolveCompound" << CallKind::Method
-                                               << QVariantList{"Na+", empty, empty, empty, empty, empty, i16(0), 0.0f, false}
-                                               << 0x6003000F;
+        QTest::newRow("SolveCompound refused")
+            << "SolveCompound" << CallKind::Method
+            << QVariantList{"Na+", empty, empty, empty, empty, empty, i16(0), 0.0f, false} << 0x6003000F;
         QTest::newRow("Convert") << "Convert" << CallKind::Method
                                  << QVariantList{"Fe", "10", "Fe2O3", "", i16(AutomaticDigits)} << 0x60030011;
         QTest::newRow("Strip") << "Strip" << CallKind::Method
-                               << QVariantList{"Fe2O3 %", true, i16(1), "", "", "", i16(0), "", i16(0), i16(0), 0.0f, 0.0f}
+                               << QVariantList{"Fe2O3 %", true, i16(1), "",     "",   "",
+                                               i16(0),    "",   i16(0), i16(0), 0.0f, 0.0f}
                                << 0x60030012;
-        QTest::newRow("GetStandardFormat") << "GetStandardFormat" << CallKind::Method << QVariantList{"Fe"} << 0x60030013;
+        QTest::newRow("GetStandardFormat")
+            << "GetStandardFormat" << CallKind::Method << QVariantList{"Fe"} << 0x60030013;
         QTest::newRow("StandardFormat") << "StandardFormat" << CallKind::PropertyPut << QVariantList{"Fe2O3"}
                                         << 0x68030003;
         QTest::newRow("ShowOutput read") << "ShowOutput" << CallKind::PropertyGet << QVariantList{} << 0x68030002;
         QTest::newRow("ShowOutput write") << "ShowOutput" << CallKind::PropertyPut << QVariantList{true} << 0x68030002;
-        QTest::newRow("Convert2") << "Convert2" << CallKind::Method << QVariantList{"Fe/%", "10", "Fe2O3/ppm", "", i16(0)}
-                                  << 0x60030014;
+        QTest::newRow("Convert2") << "Convert2" << CallKind::Method
+                                  << QVariantList{"Fe/%", "10", "Fe2O3/ppm", "", i16(0)} << 0x60030014;
         QTest::newRow("Separator read") << "Separator" << CallKind::PropertyGet << QVariantList{} << 0x68030001;
         QTest::newRow("Separator write") << "Separator" << CallKind::PropertyPut << QVariantList{";"} << 0x68030001;
         QTest::newRow("GetElementArray") << "GetElementArray" << CallKind::Method << QVariantList{} << 0x60030015;
@@ -218,13 +236,13 @@ private slots:
         const QVariantList oneEntryEach{noText, noSlot, noAmount, noAmount, noAmount};
         QTest::newRow("refused, empty lists stay lists") << "Na+" << QVariantList{empty, empty, empty, empty, empty}
                                                          << QVariantList{empty, empty, empty, empty, empty};
-        QTest::newRow("refused, empty values stay empty") << "Na+" << QVariantList{none, none, none, none, none}
-                                                          << QVariantList{none, none, none, none, none};
+        QTest::newRow("refused, empty values stay empty")
+            << "Na+" << QVariantList{none, none, none, none, none} << QVariantList{none, none, none, none, none};
         QTest::newRow("refused, old values as passed") << "Na+" << oldValues << oldValues;
-        QTest::newRow("no elements, from empty values") << "co" << QVariantList{none, none, none, none, none}
-                                                        << oneEntryEach;
-        QTest::newRow("no elements, from empty lists") << "co" << QVariantList{empty, empty, empty, empty, empty}
-                                                       << oneEntryEach;
+        QTest::newRow("no elements, from empty values")
+            << "co" << QVariantList{none, none, none, none, none} << oneEntryEach;
+        QTest::newRow("no elements, from empty lists")
+            << "co" << QVariantList{empty, empty, empty, empty, empty} << oneEntryEach;
         QTest::newRow("no elements, over old values") << "co" << oldValues << oneEntryEach;
     }
     void arraysLeftAloneComeBackAsPassed()
@@ -248,18 +266,18 @@ private slots:
         QTest::newRow("unknown id") << 0x12345678 << CallKind::Method << QVariantList{} << Error::Code::UnknownMember;
         QTest::newRow("unknown name") << Qel_Converter::DispatchIdOf("Solve") << CallKind::Method << QVariantList{}
                                       << Error::Code::UnknownMember;
-        QTest::newRow("too few arguments") << 0x6003000E << CallKind::Method << QVariantList{}
-                                           << Error::Code::WrongArgumentCount;
-        QTest::newRow("too many arguments") << 0x68030000 << CallKind::PropertyGet << QVariantList{1}
-                                            << Error::Code::WrongArgumentCount;
-        QTest::newRow("property called as method") << 0x68030000 << CallKind::Method << QVariantList{}
-                                                   << Error::Code::WrongCallKind;
-        QTest::newRow("write-only property read") << 0x68030003 << CallKind::PropertyGet << QVariantList{}
-                                                  << Error::Code::WrongCallKind;
+        QTest::newRow("too few arguments")
+            << 0x6003000E << CallKind::Method << QVariantList{} << Error::Code::WrongArgumentCount;
+        QTest::newRow("too many arguments")
+            << 0x68030000 << CallKind::PropertyGet << QVariantList{1} << Error::Code::WrongArgumentCount;
+        QTest::newRow("property called as method")
+            << 0x68030000 << CallKind::Method << QVariantList{} << Error::Code::WrongCallKind;
+        QTest::newRow("write-only property read")
+            << 0x68030003 << CallKind::PropertyGet << QVariantList{} << Error::Code::WrongCallKind;
         QTest::newRow("type mismatch") << 0x68030000 << CallKind::PropertyPut << QVariantList{"three"}
                                        << Error::Code::TypeMismatch;
-        QTest::newRow("Integer out of range") << 0x68030000 << CallKind::PropertyPut << QVariantList{70000}
-                                              << Error::Code::TypeMismatch;
+        QTest::newRow("Integer out of range")
+            << 0x68030000 << CallKind::PropertyPut << QVariantList{70000} << Error::Code::TypeMismatch;
     }
     void errors()
     {

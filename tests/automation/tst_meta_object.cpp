@@ -36,7 +36,7 @@ private slots:
         for (int i = QWidget::staticMetaObject.methodCount(); i < meta.methodCount(); ++i) {
             const QMetaMethod method = meta.method(i);
             methods << QStringLiteral("%1 %2").arg(QLatin1String(method.typeName()),
-                                                  QLatin1String(method.methodSignature()));
+                                                   QLatin1String(method.methodSignature()));
         }
         methods.sort();
         const QStringList expectedMethods{
@@ -60,9 +60,8 @@ private slots:
         for (int i = QWidget::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
             const QMetaProperty property = meta.property(i);
             properties << QStringLiteral("%1 %2%3").arg(QLatin1String(property.typeName()),
-                                                         QLatin1String(property.name()),
-                                                         property.isWritable() ? QStringLiteral(" write")
-                                                                               : QString());
+                                                        QLatin1String(property.name()),
+                                                        property.isWritable() ? QStringLiteral(" write") : QString());
         }
         properties.sort();
         const QStringList expectedProperties{
@@ -107,10 +106,10 @@ private slots:
         QJSEngine engine;
         QJSEngine::setObjectOwnership(&converter, QJSEngine::CppOwnership);
         engine.globalObject().setProperty(QStringLiteral("converter"), engine.newQObject(&converter));
-        const QJSValue result = engine.evaluate(QStringLiteral(
-            "converter.Mode = 3; converter.ShowOutput = true;"
-            "[converter.Mode, converter.IsCompound('CuSO4*5H2O'), converter.IsInCompound('Na', 'CaCO3'),"
-            " converter.Round(2.5, 0), converter.GetStandardFormat('Fe')].join('|')"));
+        const QJSValue result = engine.evaluate(
+            QStringLiteral("converter.Mode = 3; converter.ShowOutput = true;"
+                           "[converter.Mode, converter.IsCompound('CuSO4*5H2O'), converter.IsInCompound('Na', 'CaCO3'),"
+                           " converter.Round(2.5, 0), converter.GetStandardFormat('Fe')].join('|')"));
         QVERIFY2(!result.isError(), qPrintable(result.toString()));
         QCOMPARE(result.toString(), QStringLiteral("3|true|false|3|"));
         QCOMPARE(converter.Mode(), qint16(3));
@@ -135,6 +134,7 @@ private slots:
         QVERIFY(QMetaType::fromName("QelCnv::Finding").isValid());
     }
 
+    // clang-format off
     // A failure through the meta-object system never ends the host: a script
     // gets it as an error it can catch, and the control keeps its state.
     void scriptGetsFailuresAsErrors_data()
@@ -146,6 +146,7 @@ private slots:
         QTest::newRow("Mode 2^32 + 1") << "c.Mode = 4294967297" << "Type mismatch";
         QTest::newRow("Mode not a number") << "c.Mode = 'three'" << "Type mismatch";
     }
+    // clang-format on
     void scriptGetsFailuresAsErrors()
     {
         QFETCH(QString, statement);
@@ -219,8 +220,8 @@ private slots:
             QCOMPARE(isFormula, false);
             break;
         default:
-            QVERIFY(QMetaObject::invokeMethod(&converter, "IsCompound", Qt::QueuedConnection,
-                                              Q_ARG(QString, longText)));
+            QVERIFY(
+                QMetaObject::invokeMethod(&converter, "IsCompound", Qt::QueuedConnection, Q_ARG(QString, longText)));
             QCoreApplication::sendPostedEvents(&converter, QEvent::MetaCall);
             break;
         }

@@ -10,9 +10,9 @@ using QelCnv::SheetView;
 
 namespace {
 
-const QString kH2OReport = QStringLiteral(
-    "H2O\r\nNumber of atoms\r\nH=2\r\nO=1\r\nAtomic percentages\r\nH=66.66666\r\nO=33.33333\r\n"
-    "Weight percentages\r\nH=11.18944\r\nO=88.81056");
+const QString kH2OReport =
+    QStringLiteral("H2O\r\nNumber of atoms\r\nH=2\r\nO=1\r\nAtomic percentages\r\nH=66.66666\r\nO=33.33333\r\n"
+                   "Weight percentages\r\nH=11.18944\r\nO=88.81056");
 
 // The used range of a sheet as shown, a row a line, cells joined by "|".
 QStringList shownRows(const QelCnv::SheetModel &sheet)
@@ -34,6 +34,7 @@ class AnalysisPanelsTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void textPanel_data()
     {
         QTest::addColumn<QString>("typed");
@@ -48,6 +49,7 @@ private slots:
             << "\r\nH2O" << "\r\nNumber of atoms\r\nAtomic percentages\r\nWeight percentages";
         QTest::newRow("no element") << "co" << "co\r\nNumber of atoms\r\nAtomic percentages\r\nWeight percentages";
     }
+    // clang-format on
 
     void textPanel()
     {
@@ -74,6 +76,7 @@ private slots:
         QCOMPARE(form.converter.reportText(), kH2OReport);
     }
 
+    // clang-format off
     void gridPanel_data()
     {
         QTest::addColumn<QString>("previous");
@@ -104,6 +107,7 @@ private slots:
         QTest::newRow("co can not be solved, extent stays")
             << "CaCO3" << "co" << QStringList{"Compound||co", "||Can not be solved"} << QSize(6, 6);
     }
+    // clang-format on
 
     void gridPanel()
     {

@@ -26,6 +26,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
+    // clang-format off
     void eachModeCopiesItsPanel_data()
     {
         QTest::addColumn<qint16>("mode");
@@ -43,6 +44,7 @@ private slots:
                "O\t3\t60\t47.9565\t\t\r\nCa\t1\t20\t40.0432\tCaO\t56.0287\r\n"
             << true;
     }
+    // clang-format on
 
     void eachModeCopiesItsPanel()
     {

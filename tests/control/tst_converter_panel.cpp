@@ -11,6 +11,7 @@ private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void solve_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -39,6 +40,7 @@ private slots:
         QTest::newRow("typed unit out stays as typed") << c << "10" << "%" << "Fe2O3" << "xyz" << "2" << "14.3" << "%" << "xyz";
         QTest::newRow("decimal comma") << QLocale(QLocale::German) << "10,5" << "%" << "Fe2O3" << "%" << "2,5" << "15,01" << "%" << "%";
     }
+    // clang-format on
 
     void solve()
     {
@@ -64,6 +66,7 @@ private slots:
         QCOMPARE(form.converter.ShowOutput(), false);
     }
 
+    // clang-format off
     // A conversion that fails leaves the result box empty and says why in the
     // person's terms; the member Convert2 still answers "0" for the same request.
     void failureLeavesNoNumber_data()
@@ -93,6 +96,7 @@ private slots:
         QTest::newRow("empty compound in") << c << "" << "10" << "Fe2O3" << "No compound is given in the IN row.";
         QTest::newRow("empty compound out") << german << "Fe" << "10" << "" << "No compound is given in the OUT row.";
     }
+    // clang-format on
 
     void failureLeavesNoNumber()
     {
@@ -120,6 +124,7 @@ private slots:
         QCOMPARE(member, QStringLiteral("0"));
     }
 
+    // clang-format off
     // What the status line says of conversions that give a result: doubtful
     // amounts, digits the result cannot hold, and total marks read as tables read them.
     void soundConversions_data()
@@ -153,6 +158,7 @@ private slots:
         QTest::newRow("total FeTOT is iron") << c << "FeTOT" << "10" << "Fe2O3" << "%" << "2" << "14.3" << "";
         QTest::newRow("Pt keeps its t") << c << "Pt" << "10" << "Pt" << "%" << "2" << "10" << "";
     }
+    // clang-format on
 
     void soundConversions()
     {

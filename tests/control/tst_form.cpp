@@ -14,8 +14,13 @@ private slots:
     {
         FormFixture form;
         const QList<std::pair<const char *, const char *>> labels = {
-            {"labMode", "View"}, {"Label2", "Compound"}, {"Label3", "Content"}, {"Label7", "Unit"},
-            {"Label4", "IN"}, {"Label5", "OUT"}, {"Label6", "Digits in output:"},
+            {"labMode", "View"},
+            {"Label2", "Compound"},
+            {"Label3", "Content"},
+            {"Label7", "Unit"},
+            {"Label4", "IN"},
+            {"Label5", "OUT"},
+            {"Label6", "Digits in output:"},
             {"Label1", "Reference: Qel, Sargent Welch and J Phys Chem 26,5,1997"}};
         for (const auto &[name, caption] : labels)
             QCOMPARE(form.control<QLabel>(name)->text(), QLatin1String(caption));
@@ -52,9 +57,9 @@ private slots:
     void tabOrderFollowsTheDesign()
     {
         FormFixture form;
-        const QStringList expected = {"txtOtp", "cmdSolve1", "txtC3", "cmdSolve3", "txtCompIn", "txtCIn",
-                                      "cmbUnitIn", "txtCompOut", "txtCOut", "cmbUnitOut", "cmbDigits",
-                                      "cmdSolve", "optMode1", "optMode2", "optMode3", "F1R"};
+        const QStringList expected = {"txtOtp",    "cmdSolve1",  "txtC3",    "cmdSolve3",  "txtCompIn", "txtCIn",
+                                      "cmbUnitIn", "txtCompOut", "txtCOut",  "cmbUnitOut", "cmbDigits", "cmdSolve",
+                                      "optMode1",  "optMode2",   "optMode3", "F1R"};
         QWidget *start = form.control("txtOtp");
         QStringList visited;
         QWidget *widget = start;
@@ -66,6 +71,7 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
+    // clang-format off
     void modes_data()
     {
         QTest::addColumn<qint16>("mode");
@@ -78,6 +84,7 @@ private slots:
         QTest::newRow("0 shows the grid, buttons stay") << qint16(0) << "Frame3" << "cmdSolve3" << "optMode2";
         QTest::newRow("7 shows the grid, buttons stay") << qint16(7) << "Frame3" << "cmdSolve3" << "optMode2";
     }
+    // clang-format on
 
     void modes()
     {

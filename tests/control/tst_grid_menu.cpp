@@ -17,9 +17,9 @@ using QelCnv::SheetView;
 
 namespace {
 
-const QString kNaClCopy = QStringLiteral(
-    "Compound\t\tNaCl\t\r\nMolecular weight\t\t58.4425\t\r\nElement\tAtoms\tAt.%\tWt.%\r\n"
-    "Na\t1\t50\t39.33747\r\nCl\t1\t50\t60.66253\r\n");
+const QString kNaClCopy =
+    QStringLiteral("Compound\t\tNaCl\t\r\nMolecular weight\t\t58.4425\t\r\nElement\tAtoms\tAt.%\tWt.%\r\n"
+                   "Na\t1\t50\t39.33747\r\nCl\t1\t50\t60.66253\r\n");
 
 // Prints through the print hook into a PDF and hands back its text.
 class PdfPrint {
@@ -160,8 +160,9 @@ private slots:
         else
             QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(clipboardIsEmpty());
-        QCOMPARE(form.control<QelCnv::StatusLabel>("lblStatus3")->status(),
-                 QStringLiteral("Not copied: the selection's text would pass %1 characters.").arg(kNaClCopy.size() - 1));
+        QCOMPARE(
+            form.control<QelCnv::StatusLabel>("lblStatus3")->status(),
+            QStringLiteral("Not copied: the selection's text would pass %1 characters.").arg(kNaClCopy.size() - 1));
     }
 
     void clearEmptiesTheTableAndKeepsTheExtent()

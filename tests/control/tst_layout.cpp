@@ -87,9 +87,10 @@ private slots:
         QCOMPARE(form.control("cmdSolve1")->geometry(), toPixels(expected.cmdSolve1, dpiX, dpiY));
         QCOMPARE(form.control("txtCompIn")->geometry(), toPixels({600, 480, 1215, 375}, dpiX, dpiY));
         // The grid and the text box give up at their bottoms the rows of their panels' status lines.
-        const QelCnv::ShownPlaces shown = QelCnv::fitStatusLines(
-            expected, {pixelsToTwips(form.control("lblStatus2")->height(), dpiY),
-                       pixelsToTwips(form.control("lblStatus3")->height(), dpiY)});
+        const QelCnv::ShownPlaces shown =
+            QelCnv::fitStatusLines(expected,
+                                   {pixelsToTwips(form.control("lblStatus2")->height(), dpiY),
+                                    pixelsToTwips(form.control("lblStatus3")->height(), dpiY)});
         for (const auto &[name, place] : {std::pair{"F1R", expected.grid}, std::pair{"txtOtp", expected.txtOtp}}) {
             const QRect geometry = form.control(name)->geometry();
             const QRect specified = toPixels(place, dpiX, dpiY);
@@ -141,8 +142,8 @@ private slots:
     void initialSizeIsTheDesignedOne()
     {
         Qel_Converter converter;
-        QCOMPARE(converter.size(), QSize(twipsToPixels(4095, converter.logicalDpiX()),
-                                         twipsToPixels(2465, converter.logicalDpiY())));
+        QCOMPARE(converter.size(),
+                 QSize(twipsToPixels(4095, converter.logicalDpiX()), twipsToPixels(2465, converter.logicalDpiY())));
     }
 };
 

@@ -24,6 +24,7 @@ class StatusLinesTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void converter_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("unknown symbol before a total mark") << c << "XxFeOT" << "10" << "Fe2O3" << "11.1135"
             << "\"Xx\" is not an element symbol; it is left out of the analysis." << "txtCompIn" << "Xx";
     }
+    // clang-format on
 
     // A span in a unit list lies behind the formula as the conversion read it, total mark left out.
     void unitSpanBehindATotalMark()
@@ -88,6 +90,7 @@ private slots:
             QTEST(form.lineEdit(qPrintable(selectedBox))->selectedText(), "selected");
     }
 
+    // clang-format off
     void textPanel_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -104,6 +107,7 @@ private slots:
         QTest::newRow("doubtful, with a report") << c << "Xx2O"
             << "\"Xx\" is not an element symbol; it is left out of the analysis." << "";
     }
+    // clang-format on
 
     void textPanel()
     {
@@ -119,6 +123,7 @@ private slots:
         QTEST(txtOtp->textCursor().selectedText(), "selected");
     }
 
+    // clang-format off
     void gridPanel_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -137,6 +142,7 @@ private slots:
         QTest::newRow("too long") << c << QString(40000, QLatin1Char('H')) << "Can not be solved"
                                   << "The formula has 40000 characters; at most 32767 can be analysed." << "";
     }
+    // clang-format on
 
     void gridPanel()
     {
@@ -207,10 +213,15 @@ private slots:
             form.converter.resize(size);
         const double dpiX = form.converter.logicalDpiX();
         const double dpiY = form.converter.logicalDpiY();
-        const QelCnv::ResizablePlaces layout = QelCnv::arrangedForSize(
-            {{0, 360, 3975, 1935}, {120, 360, 3975, 1815}, {0, 360, 4095, 2055}, {0, 120, 2775, 1695},
-             {3000, 120, 855, 375}, {120, 720, 3855, 1215}},
-            {QelCnv::pixelsToTwips(form.converter.width(), dpiX), QelCnv::pixelsToTwips(form.converter.height(), dpiY)});
+        const QelCnv::ResizablePlaces layout =
+            QelCnv::arrangedForSize({{0, 360, 3975, 1935},
+                                     {120, 360, 3975, 1815},
+                                     {0, 360, 4095, 2055},
+                                     {0, 120, 2775, 1695},
+                                     {3000, 120, 855, 375},
+                                     {120, 720, 3855, 1215}},
+                                    {QelCnv::pixelsToTwips(form.converter.width(), dpiX),
+                                     QelCnv::pixelsToTwips(form.converter.height(), dpiY)});
         const QRect box = form.control("txtOtp")->geometry();
         const QRect specified = QelCnv::toPixels(layout.txtOtp, dpiX, dpiY);
         QCOMPARE(form.control("cmdSolve1")->geometry(), QelCnv::toPixels(layout.cmdSolve1, dpiX, dpiY));

@@ -91,6 +91,7 @@ class TablesTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void statusLinesNameTheWeightTable_data()
     {
         QTest::addColumn<QString>("table");
@@ -99,6 +100,7 @@ private slots:
         QTest::newRow("built-in") << "built-in" << "M = 18.0152 g/mol" << "";
         QTest::newRow("2021") << "2021" << "M = 18.015 g/mol (2021 atomic weights)" << "2021 atomic weights";
     }
+    // clang-format on
 
     void statusLinesNameTheWeightTable()
     {
@@ -147,13 +149,15 @@ private slots:
         form.converter.setProperty("Oxides", QVariantMap{{QStringLiteral("S"), QStringLiteral("SO3")}});
         QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO3"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Oxides not written: .*SiO2")));
-        form.converter.setProperty("Oxides", QVariantMap{{QStringLiteral("Fe"), QStringLiteral("FeO")},
-                                                         {QStringLiteral("S"), QStringLiteral("SiO2")}});
+        form.converter.setProperty(
+            "Oxides",
+            QVariantMap{{QStringLiteral("Fe"), QStringLiteral("FeO")}, {QStringLiteral("S"), QStringLiteral("SiO2")}});
         QCOMPARE(form.converter.Oxide(QStringLiteral("Fe")), QStringLiteral("Fe2O3"));
         QCOMPARE(form.converter.property("Oxides").toMap().value(QStringLiteral("S")), QVariant(QStringLiteral("SO3")));
 
         // By name, a refused oxide warns instead of throwing.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("SetOxide not written: Oxygen takes no oxide")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("SetOxide not written: Oxygen takes no oxide")));
         QVERIFY(QMetaObject::invokeMethod(&form.converter, "SetOxide", Q_ARG(QString, QStringLiteral("O")),
                                           Q_ARG(QString, QStringLiteral("O2"))));
         QString oxide;
@@ -186,7 +190,8 @@ private slots:
         setOxideCell(*dialog, QStringLiteral("Fe"), QStringLiteral("SiO2"));
         press(*dialog, QDialogButtonBox::Ok);
         QVERIFY(dialog->isVisible());
-        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblTablesStatus"))->text().contains(QStringLiteral("SiO2")));
+        QVERIFY(
+            dialog->findChild<QLabel *>(QStringLiteral("lblTablesStatus"))->text().contains(QStringLiteral("SiO2")));
         QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO"));
         press(*dialog, QDialogButtonBox::Cancel);
         QCOMPARE(form.converter.Oxide(QStringLiteral("S")), QStringLiteral("SO"));
@@ -203,7 +208,8 @@ private slots:
         QVERIFY(dialog->isVisible());
         const QString shown = dialog->findChild<QLabel *>(QStringLiteral("lblTablesStatus"))->text();
         QVERIFY2(shown.startsWith(QLatin1Char('"') + oxide.left(60) + QChar(0x2026)
-                                  + QStringLiteral("\" (40000 characters)")), qPrintable(shown.left(200)));
+                                  + QStringLiteral("\" (40000 characters)")),
+                 qPrintable(shown.left(200)));
         QVERIFY2(shown.size() < 400, qPrintable(QString::number(shown.size())));
         press(*dialog, QDialogButtonBox::Cancel);
     }

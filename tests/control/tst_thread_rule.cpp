@@ -53,13 +53,11 @@ private slots:
             c.Convert2(QStringLiteral("Fe/%"), QStringLiteral("10"), QStringLiteral("Fe2O3/%"), value, digits);
         });
         QTest::newRow("ShowOutput write") << Call([](Qel_Converter &c) { c.setShowOutput(true); });
-        QTest::newRow("StandardFormat write") << Call([](Qel_Converter &c) {
-            c.setStandardFormat(QStringLiteral("Fe"));
-        });
+        QTest::newRow("StandardFormat write")
+            << Call([](Qel_Converter &c) { c.setStandardFormat(QStringLiteral("Fe")); });
         QTest::newRow("Oxide") << Call([](Qel_Converter &c) { c.Oxide(QStringLiteral("S")); });
-        QTest::newRow("SetOxide") << Call([](Qel_Converter &c) {
-            c.SetOxide(QStringLiteral("S"), QStringLiteral("SO3"));
-        });
+        QTest::newRow("SetOxide") << Call(
+            [](Qel_Converter &c) { c.SetOxide(QStringLiteral("S"), QStringLiteral("SO3")); });
         QTest::newRow("reportText") << Call([](Qel_Converter &c) { c.reportText(); });
         QTest::newRow("late-bound SetData") << Call([](Qel_Converter &c) {
             QVariantList args{QStringLiteral("CaCO3")};
@@ -103,9 +101,8 @@ private slots:
         QTest::newRow("Oxides write") << Call([](Qel_Converter &c) {
             c.setProperty("Oxides", QVariantMap{{QStringLiteral("S"), QStringLiteral("SO3")}});
         });
-        QTest::newRow("ResetOxides") << Call([](Qel_Converter &c) {
-            QMetaObject::invokeMethod(&c, "ResetOxides", Qt::DirectConnection);
-        });
+        QTest::newRow("ResetOxides") << Call(
+            [](Qel_Converter &c) { QMetaObject::invokeMethod(&c, "ResetOxides", Qt::DirectConnection); });
         QTest::newRow("SetData") << Call([](Qel_Converter &c) {
             QMetaObject::invokeMethod(&c, "SetData", Qt::DirectConnection, Q_ARG(QString, QStringLiteral("CaCO3")));
         });

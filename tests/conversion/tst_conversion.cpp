@@ -17,6 +17,7 @@ class ConversionTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void convert_data()
     {
         QTest::addColumn<QString>("from");
@@ -43,6 +44,7 @@ private slots:
         QTest::newRow("automatic digits overflow keep the raw text")
             << "Fe" << "1" + QString(40000, QLatin1Char(' ')) << "Fe" << AutomaticDigits << "1" << AutomaticDigits;
     }
+    // clang-format on
     void convert()
     {
         QFETCH(QString, from);
@@ -58,6 +60,7 @@ private slots:
         QCOMPARE(digits, digitsAfter);
     }
 
+    // clang-format off
     void convertWithUnits_data()
     {
         QTest::addColumn<QString>("separator");
@@ -100,6 +103,7 @@ private slots:
         QTest::newRow("suffix mode, subscripts") << "?" << QString::fromUtf8("Fe₂O₃ %") << "1" << "Fe %" << qint16(4)
                                                  << "0.6994";
     }
+    // clang-format on
     void convertWithUnits()
     {
         QFETCH(QString, separator);
@@ -115,6 +119,7 @@ private slots:
         QCOMPARE(output, result);
     }
 
+    // clang-format off
     // The formula before the first separator, the unit behind the whole first
     // or second one; a one-character separator splits as it always did.
     void splitsAtSeparator_data()
@@ -136,6 +141,7 @@ private slots:
         QTest::newRow("blank slash blank") << "Fe2O3 / ppm" << " / " << "Fe2O3" << "ppm";
         QTest::newRow("word") << "Fe in ppm" << " in " << "Fe" << "ppm";
     }
+    // clang-format on
     void splitsAtSeparator()
     {
         QFETCH(QString, format);
@@ -148,6 +154,7 @@ private slots:
         QCOMPARE(split.unit.toString(), unit);
     }
 
+    // clang-format off
     // Automatic digits (-999): the input's digit count decides the decimals,
     // unless they would round a nonzero value to 0; then the value keeps as
     // many significant digits as the input has.
@@ -187,6 +194,7 @@ private slots:
         QTest::newRow("fa minus with its bidi mark counts once") << "fa_IR" << "‎−۱" << "-0٫04"
                                                                  << automatic << "-0٫04" << qint16(3);
     }
+    // clang-format on
     void automaticDigits()
     {
         QFETCH(QString, locale);
@@ -202,6 +210,7 @@ private slots:
         QCOMPARE(digits, digitsAfter);
     }
 
+    // clang-format off
     // The automatic digits worked out from the product's number, and where the
     // product's text decides instead; the numbers give what the text gives.
     void automaticDigitsFromNumbers_data()
@@ -237,6 +246,7 @@ private slots:
         QTest::newRow("an amount beyond 32,767 characters: the text") << "." << QString(33000, u'0') << 14.3 << false
                                                                       << qint16(0) << "";
     }
+    // clang-format on
     void automaticDigitsFromNumbers()
     {
         QFETCH(QString, separator);
@@ -259,6 +269,7 @@ private slots:
         QCOMPARE(text, result);
     }
 
+    // clang-format off
     void automaticDigitsWithUnits_data()
     {
         QTest::addColumn<QString>("locale");
@@ -277,6 +288,7 @@ private slots:
         QTest::newRow("fa NaCl 90 g/l as Na %") << "fa_IR" << "NaCl;g/l" << "۹۰" << "Na;%" << "3٫5"
                                                 << qint16(1);
     }
+    // clang-format on
     void automaticDigitsWithUnits()
     {
         QFETCH(QString, locale);

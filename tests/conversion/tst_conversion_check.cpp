@@ -14,7 +14,9 @@ QStringList summary(const QList<Finding> &findings)
     QStringList result;
     for (const Finding &f : findings)
         result << QStringLiteral("%1%2:%3@%4+%5")
-                      .arg(f.isError() ? "!" : "", f.field, f.code).arg(f.position).arg(f.length);
+                      .arg(f.isError() ? "!" : "", f.field, f.code)
+                      .arg(f.position)
+                      .arg(f.length);
     return result;
 }
 
@@ -25,6 +27,7 @@ class ConversionCheckTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void findings_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -85,6 +88,7 @@ private slots:
         QTest::newRow("suffix mode, output without unit") << c << "?" << "Fe2O3 %" << "10" << "Fe"
             << QStringList{"outputFormat:unknown-unit@2+0"};
     }
+    // clang-format on
 
     void findings()
     {
@@ -123,6 +127,7 @@ private slots:
         QCOMPARE(output == QLatin1String("0"), failed);
     }
 
+    // clang-format off
     void failedAnswersExplained_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -150,6 +155,7 @@ private slots:
         QTest::newRow("-999 in earnest") << c << "-999" << "Fe2O3/%" << qint16(2) << "-999"
             << "\"-999\" is a negative amount; it is converted as it stands.";
     }
+    // clang-format on
 
     // A request Convert2 answers with -999 (or "0" beyond the double range) is explained
     // with the digits it was given; no failure is left to the "not-converted" fallback.
@@ -166,8 +172,8 @@ private slots:
         qint16 used = digits;
         engine.Convert2(QStringLiteral("Fe2O3/%"), inputValue, outputFormat, answer, used);
         QTEST(answer, "answer");
-        const QList<Finding> findings = engine.CheckConversion(QStringLiteral("Fe2O3/%"), inputValue, outputFormat,
-                                                               digits);
+        const QList<Finding> findings =
+            engine.CheckConversion(QStringLiteral("Fe2O3/%"), inputValue, outputFormat, digits);
         QCOMPARE(findings.isEmpty(), message.isEmpty());
         if (message.isEmpty())
             return;
@@ -181,6 +187,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void messages_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -208,6 +215,7 @@ private slots:
         QTest::newRow("above 100 %") << c << "120" << "Fe2O3/%"
             << "\"120\" % is more than 100 %; it is converted as it stands.";
     }
+    // clang-format on
 
     void messages()
     {

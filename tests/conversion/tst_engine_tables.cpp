@@ -206,8 +206,8 @@ private slots:
         QTest::newRow("another element, 40,000 characters")
             << QStringLiteral("S") << QStringLiteral("SiO2").repeated(10000) << QStringLiteral("SiO2").repeated(10000);
         QTest::newRow("symbol of 40,000 characters") << longSymbol << QStringLiteral("SO3") << longSymbol;
-        QTest::newRow("60 characters, quoted whole") << QStringLiteral("S") << QString(60, QLatin1Char('H'))
-                                                     << QString(60, QLatin1Char('H'));
+        QTest::newRow("60 characters, quoted whole")
+            << QStringLiteral("S") << QString(60, QLatin1Char('H')) << QString(60, QLatin1Char('H'));
     }
 
     // A refused text is quoted by its first 60 characters and its length, so the message stays short.
@@ -221,9 +221,8 @@ private slots:
             engine.SetOxide(symbol, formula);
             QFAIL("accepted");
         } catch (const Error &error) {
-            const QString quoted = refused.size() <= 60
-                ? QLatin1Char('"') + refused + QLatin1Char('"')
-                : QLatin1Char('"') + refused.left(60) + QChar(0x2026)
+            const QString quoted = refused.size() <= 60 ? QLatin1Char('"') + refused + QLatin1Char('"')
+                                                        : QLatin1Char('"') + refused.left(60) + QChar(0x2026)
                     + QStringLiteral("\" (%1 characters)").arg(refused.size());
             QVERIFY2(error.message().startsWith(quoted), qPrintable(error.message().left(200)));
             QVERIFY2(error.message().size() < 300, qPrintable(QString::number(error.message().size())));

@@ -27,8 +27,7 @@ struct Conversion {
 const std::array kConversions{Conversion{"Fe/%", "10", "Fe2O3/ppm", 0},
                               Conversion{"Fe2O3/%", "12.1", "Fe/ppm", AutomaticDigits},
                               Conversion{"NaCl/g/l", "9", "Na/%", AutomaticDigits},
-                              Conversion{"SiO2/%", "49.2", "Si/%", 4},
-                              Conversion{"Fe2O3/%", "10", "SiO2/%", 2}};
+                              Conversion{"SiO2/%", "49.2", "Si/%", 4}, Conversion{"Fe2O3/%", "10", "SiO2/%", 2}};
 
 // Every answer of a piece of work, comparable as a whole.
 struct Answers {
@@ -65,8 +64,8 @@ Answers conversionsAndRounding(Engine &engine)
         engine.Convert2(QString::fromLatin1(c.input), QString::fromLatin1(c.value), QString::fromLatin1(c.output),
                         value, digits);
         answers.texts << value << QString::number(digits)
-                      << QString::number(engine.ConversionFactor(QString::fromLatin1(c.input),
-                                                                 QString::fromLatin1(c.output)));
+                      << QString::number(
+                             engine.ConversionFactor(QString::fromLatin1(c.input), QString::fromLatin1(c.output)));
     }
     answers.texts << engine.Round(2.345, 2).toString() << engine.Round(QStringLiteral("17.5"), -1).toString();
     return answers;

@@ -19,8 +19,14 @@ QStringList observable(Engine &engine)
     float mass = 0;
     bool failed = false;
     engine.SolveCompound(QStringLiteral("FeS2"), elements, slotNumbers, atoms, atomic, weight, 1, mass, failed);
-    return {engine.Separator(), QString::number(engine.ShowOutput()), engine.reportText(), engine.AtomicWeightTable(),
-            QString::number(engine.Oxides().size()), converted, QString::number(digits), elements.join(u','),
+    return {engine.Separator(),
+            QString::number(engine.ShowOutput()),
+            engine.reportText(),
+            engine.AtomicWeightTable(),
+            QString::number(engine.Oxides().size()),
+            converted,
+            QString::number(digits),
+            elements.join(u','),
             QString::number(mass)};
 }
 

@@ -13,6 +13,7 @@ class LabelTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void parse_data()
     {
         QTest::addColumn<QString>("text");
@@ -33,6 +34,7 @@ private slots:
         QTest::newRow("unit alone") << "  %" << "";
         QTest::newRow("empty") << "" << "";
     }
+    // clang-format on
 
     void parse()
     {
@@ -44,6 +46,7 @@ private slots:
             QCOMPARE(label->format(), format);
     }
 
+    // clang-format off
     void conversionFactor_data()
     {
         QTest::addColumn<QString>("from");
@@ -54,6 +57,7 @@ private slots:
         QTest::newRow("no common element") << "Fe2O3/%" << "SiO2/%" << std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("refused formula") << "Na+/%" << "Na/%" << std::numeric_limits<float>::quiet_NaN();
     }
+    // clang-format on
 
     // The factor is the one Convert2 multiplies by: 1 converts to it exactly at 15 digits.
     void conversionFactor()

@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(NumberText::fromDouble(value), text);
     }
 
+    // clang-format off
     void parsing_data()
     {
         QTest::addColumn<QString>("locale");
@@ -106,6 +107,7 @@ private slots:
         QTest::newRow("fa ASCII minus") << "fa_IR" << "-12" << true << -12.0;
         QTest::newRow("fa exponent sign") << "fa_IR" << "1E−2" << true << 0.01;
     }
+    // clang-format on
     void parsing()
     {
         QFETCH(QString, locale);
@@ -142,6 +144,7 @@ private slots:
         QCOMPARE(*parsed, value);
     }
 
+    // clang-format off
     void writtenWithAsciiDigits_data()
     {
         QTest::addColumn<QString>("locale");
@@ -151,6 +154,7 @@ private slots:
         QTest::newRow("de") << "de_DE" << "-12,5";
         QTest::newRow("en") << "en_US" << "-12.5";
     }
+    // clang-format on
     void writtenWithAsciiDigits()
     {
         QFETCH(QString, locale);

@@ -32,6 +32,7 @@ using QelCnv::Reference::Comparison;
 
 namespace {
 
+// clang-format off
 const QStringList kTypicalFormulas = {
     "H2O",       "CaCO3",      "Ca(OH)2",     "CuSO4*5H2O", "K3[Fe(CN)6]", "Fe0.95O",    "Al2(SO4)3",
     "(NH4)2HPO4", "MgCl2*6H2O", "Ca5(PO4)3OH", "SiO2",       "Fe3O4",       "UO2",        "Na2B4O7*10H2O",
@@ -42,6 +43,7 @@ const QStringList kTypicalFormulas = {
     "O(H1000000000000000000000)100000000000000000000", "H0.0000000000000000000000000000000000000000000014O",
     "H0.000000000000000000000000000000000000000000001", "Fe(H0.000000000000000000000000000000000000001)0.001",
 };
+// clang-format on
 
 // Every line of the fuzz targets' seed inputs: formulas, formats, numbers and settings alike.
 QStringList corpusLines()
@@ -90,8 +92,8 @@ QStringList formulas()
     return result;
 }
 
-const QStringList kValues = {"10", "12.5", "12,5", "0.001234", "1E-30", "3.4E38", "-7", "abc", "", " 1.5 ", "100",
-                             "0", "99999999", "1e5"};
+const QStringList kValues = {"10",  "12.5", "12,5",  "0.001234", "1E-30", "3.4E38",   "-7",
+                             "abc", "",     " 1.5 ", "100",      "0",     "99999999", "1e5"};
 const QList<qint16> kDigits = {QelCnv::AutomaticDigits, 0, 2, 5, 7, -2, 15, 300};
 const QStringList kUnits = {"%", "ppm", "ppb", "g/l", "mg/kg", "", "wt%", "mol"};
 
@@ -112,7 +114,8 @@ QList<float> testSingles()
         }
     }
     for (int i = 0; i < 100000; ++i) {
-        const double tie = (double(random.bounded(10000000, 100000000)) * 10 + 5) * std::pow(10.0, random.bounded(-14, 1));
+        const double tie =
+            (double(random.bounded(10000000, 100000000)) * 10 + 5) * std::pow(10.0, random.bounded(-14, 1));
         const float near = float(tie);
         values += {near, std::nextafter(near, FLT_MAX), std::nextafter(near, -FLT_MAX)};
     }
@@ -229,6 +232,7 @@ std::optional<quint64> readBits(Read read)
 class ReferenceAgreementTest : public QObject {
     Q_OBJECT
 private:
+    // clang-format off
     void addLocaleRows()
     {
         QTest::addColumn<QString>("locale");
@@ -238,6 +242,7 @@ private:
         QTest::newRow("ar_EG, built-in weights") << "ar_EG" << "built-in";
         QTest::newRow("C, 2021 weights and other oxides") << "C" << "2021";
     }
+    // clang-format on
 
     // Both engines on the row's weights; the 2021 rows also change oxides.
     static void prepare(Comparison &both)
@@ -334,8 +339,8 @@ private slots:
             // The value the reference's text shows, in scientific form with all 15 digits.
             const double shown = theirs.toDouble(theirs.fromDouble(magnitude));
             char scientific[32];
-            const auto end = std::to_chars(scientific, scientific + sizeof scientific, shown,
-                                           std::chars_format::scientific, 14).ptr;
+            const auto end =
+                std::to_chars(scientific, scientific + sizeof scientific, shown, std::chars_format::scientific, 14).ptr;
             const QString expected = QString::fromLatin1(scientific, end - scientific);
             const QString mine = QStringLiteral("%1.%2e%3%4")
                                      .arg(fifteen->digits / 100000000000000)
@@ -385,8 +390,8 @@ private slots:
         for (int positions = 0; positions <= 40; ++positions) {
             for (int e = -15; e <= 16; ++e) {
                 const double power = std::pow(10.0, e);
-                for (double product : {power, -power, 5 * power, 0.49 * power, power * random.generateDouble(), 0.0,
-                                       -0.0}) {
+                for (double product :
+                     {power, -power, 5 * power, 0.49 * power, power * random.generateDouble(), 0.0, -0.0}) {
                     const QString different = difference(amountText(random, positions, separator), product);
                     QVERIFY2(different.isEmpty(), qPrintable(different));
                 }
@@ -462,8 +467,9 @@ private slots:
         const auto amountFor = [&](double product, float factor) {
             char text[64];
             const int precision = random.bounded(1, 18);
-            const auto end = std::to_chars(text, text + sizeof text, product / double(factor),
-                                           std::chars_format::general, precision).ptr;
+            const auto end =
+                std::to_chars(text, text + sizeof text, product / double(factor), std::chars_format::general, precision)
+                    .ptr;
             QString amount = QString::fromLatin1(text, end - text).replace(QLatin1Char('.'), separator);
             if (random.bounded(4) == 0 && !amount.contains(QLatin1Char('e')))
                 amount += (amount.contains(separator) ? QString() : separator) + QString(random.bounded(1, 8), u'0');
@@ -481,8 +487,8 @@ private slots:
                 }
                 for (int i = 0; i < 400; ++i) {
                     const int digits = random.bounded(1, 8);
-                    const double half = (std::floor(std::pow(10.0, digits) * random.generateDouble()) + 0.5) *
-                                        std::pow(10.0, random.bounded(-12, 5));
+                    const double half = (std::floor(std::pow(10.0, digits) * random.generateDouble()) + 0.5)
+                        * std::pow(10.0, random.bounded(-12, 5));
                     amounts.append(amountFor(half, factor));
                 }
                 for (const QString &amount : amounts) {
@@ -504,8 +510,10 @@ private slots:
             both.setSeparator(separator);
             const QString joint = separator == QLatin1String("?") ? QString() : separator;
             for (int i = 0; i < 1500; ++i) {
-                const QString input = pool[random.bounded(int(pool.size()))] + joint + kUnits[random.bounded(int(kUnits.size()))];
-                const QString output = pool[random.bounded(int(pool.size()))] + joint + kUnits[random.bounded(int(kUnits.size()))];
+                const QString input =
+                    pool[random.bounded(int(pool.size()))] + joint + kUnits[random.bounded(int(kUnits.size()))];
+                const QString output =
+                    pool[random.bounded(int(pool.size()))] + joint + kUnits[random.bounded(int(kUnits.size()))];
                 const QString &value = kValues[random.bounded(int(kValues.size()))];
                 const qint16 digits = kDigits[random.bounded(int(kDigits.size()))];
                 const QString difference = both.convert2Difference(input, value, output, digits);

@@ -64,7 +64,8 @@ private slots:
     void regionalText()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(roundedText(roundValue(QStringLiteral("14,2974"), 2), NumberText::Format::regional()), QStringLiteral("14,3"));
+        QCOMPARE(roundedText(roundValue(QStringLiteral("14,2974"), 2), NumberText::Format::regional()),
+                 QStringLiteral("14,3"));
         QCOMPARE(roundValue(QStringLiteral("14.2974"), 2), QVariant::fromValue<qint16>(QelCnv::RoundingFailed));
     }
 };

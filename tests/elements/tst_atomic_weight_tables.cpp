@@ -62,7 +62,8 @@ private slots:
         const QString path = sharedDir() + QStringLiteral("/data/standard-atomic-weights-2021.tsv");
         const QList<PublishedWeight> rows = publishedWeights(path);
         if (rows.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is absent; set QELCNV_SHARED_DIR to check the 2021 weights").arg(path)));
+            QSKIP(
+                qPrintable(QStringLiteral("%1 is absent; set QELCNV_SHARED_DIR to check the 2021 weights").arg(path)));
         ElementData elements = loadedElements();
         elements.useWeights(WeightTable::Standard2021);
         QSet<int> published;
@@ -86,7 +87,7 @@ private slots:
         ElementData elements = loadedElements();
         QCOMPARE(elements.weightTable(), WeightTable::BuiltIn);
         elements.useWeights(WeightTable::Standard2021);
-        QCOMPARE(elements.AtomicWeights[3], 6.94f);   // Li: 6.941 built in
+        QCOMPARE(elements.AtomicWeights[3], 6.94f);                      // Li: 6.941 built in
         QCOMPARE(elements.AtomicWeights[43], builtIn.AtomicWeights[43]); // Tc has no standard weight
         elements.useWeights(WeightTable::BuiltIn);
         QCOMPARE(elements.AtomicWeights, builtIn.AtomicWeights);

@@ -166,8 +166,8 @@ private slots:
         QTest::newRow("ionic radii 1") << 32 << QString::fromUtf8("Ionic Radii in Crystals (Oxidation state 1) Å");
         QTest::newRow("ionic radii 7") << 38 << QString::fromUtf8("Ionic Radii in Crystals (Oxidation state 7) Å");
         QTest::newRow("two blanks") << 48 << "Gibbs Energy of Formation  298.15 K Gas kJ/mol";
-        QTest::newRow("last, comma and blank") << 56
-                                               << "Isotopes, Atomic number, Relative atomic weight, Half life -, g/mol, ";
+        QTest::newRow("last, comma and blank")
+            << 56 << "Isotopes, Atomic number, Relative atomic weight, Half life -, g/mol, ";
     }
     void headers()
     {

@@ -9,8 +9,8 @@
 #include "reference/formula/FormulaParser.h"
 
 using namespace QelCnv;
-using Reference::Checked::toSingle;
 using Reference::readNumberRun;
+using Reference::Checked::toSingle;
 namespace FormulaChars = Reference::FormulaChars;
 
 namespace {

@@ -20,18 +20,16 @@ private slots:
         QTest::newRow("no comma, not a formula") << "Ca(OH" << qint16(3) << qint16(1) << qint16(1) << "Ca(OH";
         QTest::newRow("olivine 1") << "(Mg,Fe)2SiO4" << qint16(1) << qint16(2) << qint16(1) << "(Mg)2SiO4";
         QTest::newRow("olivine 2") << "(Mg,Fe)2SiO4" << qint16(2) << qint16(2) << qint16(2) << "(Fe)2SiO4";
-        QTest::newRow("two groups, first slowest") << "(Mg,Fe)(Al,Cr,Fe)O4" << qint16(4) << qint16(6) << qint16(4)
-                                                  << "(Fe)(Al)O4";
-        QTest::newRow("two groups, last") << "(Mg,Fe)(Al,Cr,Fe)O4" << qint16(6) << qint16(6) << qint16(6)
-                                          << "(Fe)(Fe)O4";
-        QTest::newRow("innermost group only") << "K[Fe(CN,SCN)6]" << qint16(2) << qint16(2) << qint16(2)
-                                              << "K[Fe(SCN)6]";
-        QTest::newRow("nested alternatives") << "((A,B)2,C)3" << qint16(3) << qint16(4) << qint16(3)
-                                             << "(C)3";
-        QTest::newRow("nested, inner kept") << "((A,B)2,C)3" << qint16(2) << qint16(4) << qint16(2)
-                                            << "((B)2)3";
-        QTest::newRow("crossing brackets keep their pairs") << "[(A,B])" << qint16(1) << qint16(2) << qint16(1)
-                                                            << "[(A])";
+        QTest::newRow("two groups, first slowest")
+            << "(Mg,Fe)(Al,Cr,Fe)O4" << qint16(4) << qint16(6) << qint16(4) << "(Fe)(Al)O4";
+        QTest::newRow("two groups, last")
+            << "(Mg,Fe)(Al,Cr,Fe)O4" << qint16(6) << qint16(6) << qint16(6) << "(Fe)(Fe)O4";
+        QTest::newRow("innermost group only")
+            << "K[Fe(CN,SCN)6]" << qint16(2) << qint16(2) << qint16(2) << "K[Fe(SCN)6]";
+        QTest::newRow("nested alternatives") << "((A,B)2,C)3" << qint16(3) << qint16(4) << qint16(3) << "(C)3";
+        QTest::newRow("nested, inner kept") << "((A,B)2,C)3" << qint16(2) << qint16(4) << qint16(2) << "((B)2)3";
+        QTest::newRow("crossing brackets keep their pairs")
+            << "[(A,B])" << qint16(1) << qint16(2) << qint16(1) << "[(A])";
         QTest::newRow("crossing brackets, second") << "[(A,B])" << qint16(2) << qint16(2) << qint16(2) << "[(B])";
         QTest::newRow("comma outside groups stays") << "Mg,Fe" << qint16(1) << qint16(1) << qint16(1) << "Mg,Fe";
         QTest::newRow("number out of range") << "(Mg,Fe)2SiO4" << qint16(3) << qint16(2) << qint16(3) << "";

@@ -23,26 +23,24 @@ private slots:
 
         QTest::newRow("H2O") << "H2O" << QStringList{"H", "O"} << QStringList{"2", "1"}
                              << QStringList{"66.66666", "33.33333"} << QStringList{"11.18944", "88.81056"} << "18.0152";
-        QTest::newRow("Ca(OH)2 in slot order") << "Ca(OH)2" << QStringList{"H", "O", "Ca"} << QStringList{"2", "2", "1"}
-                                               << QStringList{"40", "40", "20"}
-                                               << QStringList{"2.72065", "43.18758", "54.09177"} << "74.0926";
-        QTest::newRow("CuSO4*5H2O hydrate") << "CuSO4*5H2O" << QStringList{"H", "O", "S", "Cu"}
-                                            << QStringList{"10", "9", "1", "1"}
-                                            << QStringList{"47.61905", "42.85714", "4.761905", "4.761905"}
-                                            << QStringList{"4.036676", "57.67036", "12.84255", "25.45041"} << "249.6856";
-        QTest::newRow("K3[Fe(CN)6] nested groups") << "K3[Fe(CN)6]" << QStringList{"C", "N", "K", "Fe"}
-                                                   << QStringList{"6", "6", "3", "1"}
-                                                   << QStringList{"37.5", "37.5", "18.75", "6.25"}
-                                                   << QStringList{"21.88776", "25.52518", "35.62549", "16.96157"}
-                                                   << "329.2443";
-        QTest::newRow("Fe0.95O fractional count") << "Fe0.95O" << QStringList{"O", "Fe"} << QStringList{"1", "0.95"}
-                                                  << QStringList{"51.28205", "48.71795"}
-                                                  << QStringList{"23.17002", "76.82998"} << "69.05215";
-        QTest::newRow("CuSO4.5H2O point is a decimal") << "CuSO4.5H2O" << QStringList{"H", "O", "S", "Cu"}
-                                                       << QStringList{"2", "5.5", "1", "1"}
-                                                       << QStringList{"21.05263", "57.89474", "10.52632", "10.52632"}
-                                                       << QStringList{"1.085956", "47.40576", "17.27466", "34.23363"}
-                                                       << "185.6245";
+        QTest::newRow("Ca(OH)2 in slot order")
+            << "Ca(OH)2" << QStringList{"H", "O", "Ca"} << QStringList{"2", "2", "1"} << QStringList{"40", "40", "20"}
+            << QStringList{"2.72065", "43.18758", "54.09177"} << "74.0926";
+        QTest::newRow("CuSO4*5H2O hydrate")
+            << "CuSO4*5H2O" << QStringList{"H", "O", "S", "Cu"} << QStringList{"10", "9", "1", "1"}
+            << QStringList{"47.61905", "42.85714", "4.761905", "4.761905"}
+            << QStringList{"4.036676", "57.67036", "12.84255", "25.45041"} << "249.6856";
+        QTest::newRow("K3[Fe(CN)6] nested groups")
+            << "K3[Fe(CN)6]" << QStringList{"C", "N", "K", "Fe"} << QStringList{"6", "6", "3", "1"}
+            << QStringList{"37.5", "37.5", "18.75", "6.25"}
+            << QStringList{"21.88776", "25.52518", "35.62549", "16.96157"} << "329.2443";
+        QTest::newRow("Fe0.95O fractional count")
+            << "Fe0.95O" << QStringList{"O", "Fe"} << QStringList{"1", "0.95"} << QStringList{"51.28205", "48.71795"}
+            << QStringList{"23.17002", "76.82998"} << "69.05215";
+        QTest::newRow("CuSO4.5H2O point is a decimal")
+            << "CuSO4.5H2O" << QStringList{"H", "O", "S", "Cu"} << QStringList{"2", "5.5", "1", "1"}
+            << QStringList{"21.05263", "57.89474", "10.52632", "10.52632"}
+            << QStringList{"1.085956", "47.40576", "17.27466", "34.23363"} << "185.6245";
     }
     void composition()
     {
@@ -65,6 +63,7 @@ private slots:
         QCOMPARE(result.slotNumbers[0], qint16(0));
     }
 
+    // clang-format off
     // Notations that must read like a plain formula: same elements and counts.
     void sameAs_data()
     {
@@ -83,6 +82,7 @@ private slots:
         QTest::newRow("three-letter symbol") << "Unq2O" << "Unq2O";
         QTest::newRow("half hydrate") << "CaSO4*0.5H2O" << "CaSO4(H2O)0.5";
     }
+    // clang-format on
     void sameAs()
     {
         QFETCH(QString, formula);
@@ -110,7 +110,8 @@ private slots:
         QTest::newRow("invalid number run") << "H2.5.3O";
         QTest::newRow("lone point after symbol") << "Fe.";
         QTest::newRow("count beyond single") << "H" + QString(40, QLatin1Char('9'));
-        QTest::newRow("product beyond single") << "(H" + QString(20, QLatin1Char('9')) + ")" + QString(20, QLatin1Char('9'));
+        QTest::newRow("product beyond single")
+            << "(H" + QString(20, QLatin1Char('9')) + ")" + QString(20, QLatin1Char('9'));
         QTest::newRow("longer than 32767") << QString(16384, QLatin1Char('H')) + QString(16384, QLatin1Char('O'));
         QTest::newRow("hydrate makes it too long") << "H" + QString(32764, QLatin1Char(' ')) + "*H";
     }

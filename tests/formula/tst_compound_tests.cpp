@@ -66,6 +66,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void isInCompound_data()
     {
         QTest::addColumn<QString>("element");
@@ -80,6 +81,7 @@ private slots:
         QTest::newRow("refused element") << "Na+" << "NaCl" << false;
         QTest::newRow("zero amount") << "H" << "CaO(H)0" << false;
     }
+    // clang-format on
     void isInCompound()
     {
         QFETCH(QString, element);

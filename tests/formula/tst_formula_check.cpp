@@ -53,12 +53,11 @@ private slots:
         QTest::newRow("bad multiplier") << c << "(OH)2.." << QStringList{"!invalid-number@4+3"};
         QTest::newRow("no elements") << c << "co" << QStringList{"unknown-symbol@0+2", "!no-elements@-1+0"};
         QTest::newRow("empty") << c << "" << QStringList{"!no-elements@-1+0"};
-        QTest::newRow("count too large") << c << "H" + QString(40, '9')
-                                         << QStringList{"!count-overflow@0+41"};
+        QTest::newRow("count too large") << c << "H" + QString(40, '9') << QStringList{"!count-overflow@0+41"};
         QTest::newRow("unknown symbol") << c << "Xx2O" << QStringList{"unknown-symbol@0+3"};
         QTest::newRow("lower-case run") << c << "H2O co2" << QStringList{"unknown-symbol@4+3"};
-        QTest::newRow("lower case continues a symbol") << c << "Hco2"
-                                                       << QStringList{"unknown-symbol@0+4", "!no-elements@-1+0"};
+        QTest::newRow("lower case continues a symbol")
+            << c << "Hco2" << QStringList{"unknown-symbol@0+4", "!no-elements@-1+0"};
         QTest::newRow("left after a hydrate mark") << c << "CaO*2" << QStringList{"ignored-text@3+2"};
         QTest::newRow("other characters") << c << "H2O = #" << QStringList{"ignored-text@4+1", "ignored-text@6+1"};
         QTest::newRow("leading number") << c << "2H2O" << QStringList{"leading-number@0+1"};
@@ -86,18 +85,22 @@ private slots:
         QTest::addColumn<QString>("message");
         const QLocale c = QLocale::c();
         QTest::newRow("unknown symbol") << c << "Xx2O"
-            << "\"Xx\" is not an element symbol; it is left out of the analysis.";
-        QTest::newRow("alternatives") << c << "(Mg,Fe)2SiO4"
+                                        << "\"Xx\" is not an element symbol; it is left out of the analysis.";
+        QTest::newRow("alternatives")
+            << c << "(Mg,Fe)2SiO4"
             << "\"(Mg,Fe)\" lists alternatives, so the formula stands for 2 compounds, such as \"(Mg)2SiO4\" and "
                "\"(Fe)2SiO4\"; analyse one of them.";
-        QTest::newRow("too many alternatives") << c << QStringLiteral("(Mg,Fe)").repeated(15)
+        QTest::newRow("too many alternatives")
+            << c << QStringLiteral("(Mg,Fe)").repeated(15)
             << "The groups of alternatives, the first \"(Mg,Fe)\", make the formula stand for 32768 compounds, more "
                "than the 32767 SolveComplex can count; analyse one of them.";
-        QTest::newRow("decimal comma suggests a point") << QLocale(QLocale::German, QLocale::Germany) << "Fe0,95O"
+        QTest::newRow("decimal comma suggests a point")
+            << QLocale(QLocale::German, QLocale::Germany) << "Fe0,95O"
             << "\",\" is not allowed in a formula: counts take \".\" as their decimal point, as in \"Fe0.95O\".";
         QTest::newRow("no suggestion under a point locale") << c << "Fe0,95O"
-            << "\",\" is not allowed in a formula.";
-        QTest::newRow("hydrate point suggests a mark") << c << "CuSO4.5H2O"
+                                                            << "\",\" is not allowed in a formula.";
+        QTest::newRow("hydrate point suggests a mark")
+            << c << "CuSO4.5H2O"
             << QString::fromUtf8("The \".\" in \"4.5H2O\" is read as a decimal point, a count of 4.5; for hydrate "
                                  "water write \"CuSO4*5H2O\" (\"*\" or \"·\" in place of \".\").");
         // A long formula is quoted by its ends; the mark shows where it falls in them.
@@ -107,11 +110,14 @@ private slots:
                                      "water write \"%1\" (\"*\" or \"·\" in place of \".\").")
                 .arg(QString::fromUtf8(suggestion));
         };
-        QTest::newRow("hydrate point in a long formula's head") << c << "CuSO4.5H2O" + silica + "SiO2SiO2"
+        QTest::newRow("hydrate point in a long formula's head")
+            << c << "CuSO4.5H2O" + silica + "SiO2SiO2"
             << hydrateMessage("CuSO4*5H2OSiO2SiO2SiO2Si…SiO2SiO2SiO2SiO2SiO2SiO2");
-        QTest::newRow("hydrate point in a long formula's tail") << c << silica + "SiO2SiO2CuSO4.5H2O"
+        QTest::newRow("hydrate point in a long formula's tail")
+            << c << silica + "SiO2SiO2CuSO4.5H2O"
             << hydrateMessage("SiO2SiO2SiO2SiO2SiO2SiO2…O2SiO2SiO2SiO2CuSO4*5H2O");
-        QTest::newRow("hydrate point left out of the quote") << c << silica + "CuSO4.5H2O" + silica
+        QTest::newRow("hydrate point left out of the quote")
+            << c << silica + "CuSO4.5H2O" + silica
             << hydrateMessage("SiO2SiO2SiO2SiO2SiO2SiO2…SiO2SiO2SiO2SiO2SiO2SiO2");
     }
 

@@ -9,6 +9,7 @@ using namespace QelCnv;
 class NotationTest : public QObject {
     Q_OBJECT
 private slots:
+    // clang-format off
     void hydrates_data()
     {
         QTest::addColumn<QString>("formula");
@@ -28,6 +29,7 @@ private slots:
         QTest::newRow("subscript multiplier") << QString::fromUtf8("A*₂B") << QString::fromUtf8("A(B)₂");
         QTest::newRow("no mark") << "Fe2O3" << "Fe2O3";
     }
+    // clang-format on
     void hydrates()
     {
         QFETCH(QString, formula);

@@ -42,13 +42,13 @@ private slots:
         QTest::addColumn<QStringList>("units");
         QTest::addColumn<QStringList>("weightPercent");
         QTest::addColumn<QString>("molarMass");
-        QTest::newRow("NaCl, chlorine has none") << "NaCl" << QStringList{"Na2O", ""} << QList<qint16>{11, 0}
-                                                 << QStringList{"0.5", "0"} << QStringList{"53.02563", "60.66253"}
-                                                 << "58.4425";
+        QTest::newRow("NaCl, chlorine has none")
+            << "NaCl" << QStringList{"Na2O", ""} << QList<qint16>{11, 0} << QStringList{"0.5", "0"}
+            << QStringList{"53.02563", "60.66253"} << "58.4425";
         QTest::newRow("Al2O3, last entry empty") << "Al2O3" << QStringList{"Al2O3", ""} << QList<qint16>{13, 0}
                                                  << QStringList{"1", "0"} << QStringList{"100", "0"} << "101.9612";
-        QTest::newRow("O2, nothing filled") << "O2" << QStringList{""} << QList<qint16>{0} << QStringList{"0"}
-                                            << QStringList{"0"} << "31.9988";
+        QTest::newRow("O2, nothing filled")
+            << "O2" << QStringList{""} << QList<qint16>{0} << QStringList{"0"} << QStringList{"0"} << "31.9988";
         QTest::newRow("CaCO3") << "CaCO3" << QStringList{"CO2", "CaO", ""} << QList<qint16>{6, 20, 0}
                                << QStringList{"1", "1", "0"} << QStringList{"43.97129", "56.02871", "0"} << "100.0869";
         QTest::newRow("argon has none") << "ArFe" << QStringList{"", "Fe2O3"} << QList<qint16>{0, 26}
@@ -82,9 +82,10 @@ private slots:
         Engine engine;
         engine.setShowOutput(true);
         Analysis::of(engine, QStringLiteral("NaCl"), 1);
-        QCOMPARE(engine.reportText(), QStringLiteral("NaCl\r\nNumber of atoms\r\nNa=1\r\nCl=1\r\n"
-                                                     "Atomic percentages\r\nNa=0\r\nCl=0\r\n"
-                                                     "Weight percentages\r\nNa=53.02563\r\nCl=60.66253"));
+        QCOMPARE(engine.reportText(),
+                 QStringLiteral("NaCl\r\nNumber of atoms\r\nNa=1\r\nCl=1\r\n"
+                                "Atomic percentages\r\nNa=0\r\nCl=0\r\n"
+                                "Weight percentages\r\nNa=53.02563\r\nCl=60.66253"));
     }
 
     void decimalCommaLocale()

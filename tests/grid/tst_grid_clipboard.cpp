@@ -13,6 +13,7 @@ class GridClipboardTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void tabSeparatedRows_data()
     {
         QTest::addColumn<QString>("cell");
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("line break is quoted") << "a\r\nb" << "\"a\r\nb\"";
         QTest::newRow("quote is doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
     }
+    // clang-format on
 
     void tabSeparatedRows()
     {

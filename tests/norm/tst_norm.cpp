@@ -39,9 +39,9 @@ QList<QStringList> sinclasRows(const QString &fixture)
 }
 
 // SINCLAS's column of each mineral and end-member part.
-const QStringList kSinclasMinerals{"Q",  "OR", "AB",  "AN", "LC", "NE",  "KP",  "C",   "AC",  "NS",
-                                   "KS", "DI", "WO",  "HY", "OL", "MT",  "HE",  "IL",  "SPH", "PER",
-                                   "RU", "AP", "CC",  "ZIR", "FR", "HL", "TH",  "PYR", "CHR", "CS"};
+const QStringList kSinclasMinerals{"Q",  "OR", "AB", "AN",  "LC", "NE", "KP", "C",   "AC",  "NS",
+                                   "KS", "DI", "WO", "HY",  "OL", "MT", "HE", "IL",  "SPH", "PER",
+                                   "RU", "AP", "CC", "ZIR", "FR", "HL", "TH", "PYR", "CHR", "CS"};
 const QStringList kSinclasParts{"DIM", "DIF", "HYM", "HYF", "FO", "FA"};
 
 // The oxide a SINCLAS column "…ADJ" gives, as the norm names it.
@@ -96,12 +96,18 @@ const QHash<QString, const char *> kRefusedHere{
     {"sinclas-verma-all.csv 415", "a komatiite 6.93 % short of SiO2: SINCLAS writes An, Ol and Cs of 106.93 %"}};
 
 // The silicate rows of SINCLAS's test file it gives no norm for, with the reason.
-const QHash<QString, const char *> kWithoutSinclasNorm{
-    {"275", "P2O5 0, flagged for its detection limit"}, {"276", "P2O5 0, flagged for its detection limit"},
-    {"519", "aillikite, SiO2 26.5 %"}, {"520", "aillikite, SiO2 27.7 %"}, {"521", "aillikite, SiO2 27.4 %"},
-    {"522", "aillikite, SiO2 29.1 %"}, {"523", "aillikite, SiO2 29.9 %"}, {"530", "Al2O3 written 13073"},
-    {"531", "Al2O3 written 13096"},    {"532", "MnO not given"},          {"544", "MnO 0"},
-    {"546", "MnO 0"}};
+const QHash<QString, const char *> kWithoutSinclasNorm{{"275", "P2O5 0, flagged for its detection limit"},
+                                                       {"276", "P2O5 0, flagged for its detection limit"},
+                                                       {"519", "aillikite, SiO2 26.5 %"},
+                                                       {"520", "aillikite, SiO2 27.7 %"},
+                                                       {"521", "aillikite, SiO2 27.4 %"},
+                                                       {"522", "aillikite, SiO2 29.1 %"},
+                                                       {"523", "aillikite, SiO2 29.9 %"},
+                                                       {"530", "Al2O3 written 13073"},
+                                                       {"531", "Al2O3 written 13096"},
+                                                       {"532", "MnO not given"},
+                                                       {"544", "MnO 0"},
+                                                       {"546", "MnO 0"}};
 
 const char *knownDisagreement(const QString &fixture, const QStringList &row)
 {
@@ -150,9 +156,9 @@ void addSinclasRows(Keep keep)
 }
 
 // Verma et al. (2003)'s molecular weights of the oxides, to make ideal compositions.
-const QHash<QString, double> kOxideWeights{{"SiO2", 60.0843}, {"TiO2", 79.8658}, {"Al2O3", 101.961276},
-                                           {"Fe2O3", 159.6882}, {"FeO", 71.8444}, {"MgO", 40.3044},
-                                           {"CaO", 56.0774},    {"Na2O", 61.97894}, {"K2O", 94.196},
+const QHash<QString, double> kOxideWeights{{"SiO2", 60.0843},    {"TiO2", 79.8658},  {"Al2O3", 101.961276},
+                                           {"Fe2O3", 159.6882},  {"FeO", 71.8444},   {"MgO", 40.3044},
+                                           {"CaO", 56.0774},     {"Na2O", 61.97894}, {"K2O", 94.196},
                                            {"P2O5", 141.944522}, {"ZrO2", 123.2228}, {"CO2", 44.0095}};
 
 // The norm of an analysis given in moles of oxides ("K2O", 1, "Al2O3", 1, ...), brought to 100 wt %.
@@ -307,19 +313,19 @@ private slots:
         QTest::newRow("hematite and rutile, quartz")
             << Moles{{"Fe2O3", 1}, {"TiO2", 1}, {"SiO2", 1}} << QStringList{"Q", "Hm", "Ru"};
         QTest::newRow("titanite") << Moles{{"CaO", 1}, {"TiO2", 1}, {"SiO2", 1}} << QStringList{"Tn"};
-        QTest::newRow("apatite and zircon") << Moles{{"CaO", 10}, {"P2O5", 3}, {"ZrO2", 1}, {"SiO2", 1}}
-                                            << QStringList{"Ap", "Z"};
+        QTest::newRow("apatite and zircon")
+            << Moles{{"CaO", 10}, {"P2O5", 3}, {"ZrO2", 1}, {"SiO2", 1}} << QStringList{"Ap", "Z"};
         QTest::newRow("calcite and quartz") << Moles{{"CaO", 1}, {"CO2", 1}, {"SiO2", 2}} << QStringList{"Q", "Cc"};
         // Desilication, each step and the one before it.
         QTest::newRow("hypersthene to olivine") << Moles{{"MgO", 2}, {"SiO2", 1.5}} << QStringList{"Hy", "Ol"};
         QTest::newRow("olivine") << Moles{{"MgO", 2}, {"SiO2", 1}} << QStringList{"Ol"};
         QTest::newRow("titanite to perovskite")
             << Moles{{"CaO", 1}, {"TiO2", 1}, {"MgO", 2}, {"SiO2", 1.5}} << QStringList{"Ol", "Tn", "Pf"};
-        QTest::newRow("albite to nepheline") << Moles{{"Na2O", 1}, {"Al2O3", 1}, {"SiO2", 4}}
-                                             << QStringList{"Ab", "Ne"};
+        QTest::newRow("albite to nepheline")
+            << Moles{{"Na2O", 1}, {"Al2O3", 1}, {"SiO2", 4}} << QStringList{"Ab", "Ne"};
         QTest::newRow("nepheline") << Moles{{"Na2O", 1}, {"Al2O3", 1}, {"SiO2", 2}} << QStringList{"Ne"};
-        QTest::newRow("orthoclase to leucite") << Moles{{"K2O", 1}, {"Al2O3", 1}, {"SiO2", 5}}
-                                               << QStringList{"Or", "Lc"};
+        QTest::newRow("orthoclase to leucite")
+            << Moles{{"K2O", 1}, {"Al2O3", 1}, {"SiO2", 5}} << QStringList{"Or", "Lc"};
         QTest::newRow("leucite") << Moles{{"K2O", 1}, {"Al2O3", 1}, {"SiO2", 4}} << QStringList{"Lc"};
         QTest::newRow("wollastonite to calcium orthosilicate")
             << Moles{{"CaO", 3}, {"SiO2", 2}} << QStringList{"Wo", "Cs"};
@@ -328,8 +334,8 @@ private slots:
             << Moles{{"CaO", 2}, {"MgO", 2}, {"SiO2", 3}} << QStringList{"Di", "Ol", "Cs"};
         QTest::newRow("monticellite as calcium orthosilicate and olivine")
             << Moles{{"CaO", 1}, {"MgO", 1}, {"SiO2", 1}} << QStringList{"Ol", "Cs"};
-        QTest::newRow("leucite to kaliophilite") << Moles{{"K2O", 2}, {"Al2O3", 2}, {"SiO2", 6}}
-                                                 << QStringList{"Lc", "Kp"};
+        QTest::newRow("leucite to kaliophilite")
+            << Moles{{"K2O", 2}, {"Al2O3", 2}, {"SiO2", 6}} << QStringList{"Lc", "Kp"};
         QTest::newRow("kaliophilite") << Moles{{"K2O", 1}, {"Al2O3", 1}, {"SiO2", 2}} << QStringList{"Kp"};
     }
     void minerals()
@@ -366,8 +372,8 @@ private slots:
         QTest::newRow("less SiO2 than forsterite")
             << Moles{{"MgO", 2}, {"SiO2", 0.999}} << QString(QelCnv::FindingCode::SilicaDeficit);
         QTest::newRow("CO2 as much as CaO") << Moles{{"CaO", 1}, {"CO2", 1}, {"SiO2", 2}} << QString();
-        QTest::newRow("CO2 beyond CaO")
-            << Moles{{"CaO", 1}, {"CO2", 1.01}, {"SiO2", 2}} << QString(QelCnv::FindingCode::Carbonatite);
+        QTest::newRow("CO2 beyond CaO") << Moles{{"CaO", 1}, {"CO2", 1.01}, {"SiO2", 2}}
+                                        << QString(QelCnv::FindingCode::Carbonatite);
         // Calcite 49.9 and 50.1 wt % of a calcite-quartz rock.
         QTest::newRow("calcite 49.9 %") << Moles{{"CaO", 0.49856}, {"CO2", 0.49856}, {"SiO2", 0.83413}} << QString();
         QTest::newRow("calcite 50.1 %") << Moles{{"CaO", 0.50056}, {"CO2", 0.50056}, {"SiO2", 0.83080}}
@@ -411,8 +417,8 @@ private slots:
     void tableRows()
     {
         const QStringList header{"Sample", "SiO2 %", "Al2O3 %", "Fe2O3T %", "MgO %", "CaO %", "Na2O %", "CO2 %"};
-        const NormResult carbonatite = normOfRow(header, {"469", "4.86", "0.3", "2.22", "0.31", "50.45", "1.09",
-                                                          "34.84"});
+        const NormResult carbonatite =
+            normOfRow(header, {"469", "4.86", "0.3", "2.22", "0.31", "50.45", "1.09", "34.84"});
         QCOMPARE(codesOf(carbonatite), QStringList{QelCnv::FindingCode::Carbonatite});
         const NormResult basalt = normOfRow(header, {"b", "49.5", "14", "12", "7", "11", "2.5", "0.5"});
         QVERIFY(basalt.normed);
@@ -428,9 +434,9 @@ private slots:
         QCOMPARE(names.size(), QelCnv::NormMineralCount + QelCnv::NormEndMemberCount + 2);
         QCOMPARE(names.first(), QStringLiteral("Q norm"));
         QCOMPARE(names[QelCnv::NormMineralCount - 1], QStringLiteral("Cs norm"));
-        QCOMPARE(names.mid(QelCnv::NormMineralCount), (QStringList{"Di Mg norm", "Di Fe norm", "Hy Mg norm",
-                                                                   "Hy Fe norm", "Ol Mg norm", "Ol Fe norm",
-                                                                   "Sum norm", "DI norm"}));
+        QCOMPARE(names.mid(QelCnv::NormMineralCount),
+                 (QStringList{"Di Mg norm", "Di Fe norm", "Hy Mg norm", "Hy Fe norm", "Ol Mg norm", "Ol Fe norm",
+                              "Sum norm", "DI norm"}));
         QCOMPARE(QelCnv::normMineralName(NormMineral::Cs), QStringLiteral("calcium orthosilicate"));
     }
 };

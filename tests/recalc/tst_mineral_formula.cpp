@@ -38,9 +38,8 @@ using Atoms = std::map<QString, double>; // cation (Fe2+, Fe3+ apart) -> atoms p
 double atomicWeight(const QString &symbol)
 {
     static const std::map<QString, double> weights{
-        {"O", 15.999},      {"Si", 28.085},    {"Al", 26.9815384}, {"Fe", 55.845},   {"Mg", 24.305},
-        {"Mn", 54.938043},  {"Ca", 40.078},    {"Na", 22.98976928}, {"K", 39.0983},  {"Ti", 47.867},
-        {"Cr", 51.9961}};
+        {"O", 15.999},  {"Si", 28.085},      {"Al", 26.9815384}, {"Fe", 55.845}, {"Mg", 24.305}, {"Mn", 54.938043},
+        {"Ca", 40.078}, {"Na", 22.98976928}, {"K", 39.0983},     {"Ti", 47.867}, {"Cr", 51.9961}};
     return weights.at(symbol);
 }
 
@@ -51,10 +50,9 @@ struct Oxide {
     double oxygens;
 };
 
-const Oxide kOxides[] = {{"SiO2", "Si", 1, 2},   {"TiO2", "Ti", 1, 2},   {"Al2O3", "Al", 2, 3},
-                         {"Cr2O3", "Cr", 2, 3},  {"Fe2O3", "Fe3+", 2, 3}, {"FeO", "Fe2+", 1, 1},
-                         {"MnO", "Mn", 1, 1},    {"MgO", "Mg", 1, 1},    {"CaO", "Ca", 1, 1},
-                         {"Na2O", "Na", 2, 1},   {"K2O", "K", 2, 1}};
+const Oxide kOxides[] = {{"SiO2", "Si", 1, 2},    {"TiO2", "Ti", 1, 2},  {"Al2O3", "Al", 2, 3}, {"Cr2O3", "Cr", 2, 3},
+                         {"Fe2O3", "Fe3+", 2, 3}, {"FeO", "Fe2+", 1, 1}, {"MnO", "Mn", 1, 1},   {"MgO", "Mg", 1, 1},
+                         {"CaO", "Ca", 1, 1},     {"Na2O", "Na", 2, 1},  {"K2O", "K", 2, 1}};
 
 double oxideMass(const Oxide &oxide)
 {
@@ -117,8 +115,8 @@ QStringList codesOf(const MineralFormulaRow &row)
 
 const QStringList kHeader{"SiO2 %", "TiO2 %", "Al2O3 %", "Cr2O3 %", "FeO %", "Fe2O3 %",
                           "MnO %",  "MgO %",  "CaO %",   "Na2O %",  "K2O %"};
-const QStringList kTotalIronHeader{"SiO2 %", "TiO2 %", "Al2O3 %", "Cr2O3 %", "FeOT %", "MnO %",
-                                   "MgO %",  "CaO %",  "Na2O %",  "K2O %"};
+const QStringList kTotalIronHeader{"SiO2 %", "TiO2 %", "Al2O3 %", "Cr2O3 %", "FeOT %",
+                                   "MnO %",  "MgO %",  "CaO %",   "Na2O %",  "K2O %"};
 
 // The analysis of a formula with all its iron as FeOT.
 std::map<QString, double> asTotalIron(std::map<QString, double> percent, double feO)
@@ -138,9 +136,8 @@ private slots:
     void olivineOnFourOxygens()
     {
         const QStringList header{"SiO2", "FeO", "MnO", "MgO"};
-        const MineralFormulaRow row =
-            formulaOf(header, {{"SiO2", 34.96}, {"FeO", 36.77}, {"MnO", 0.52}, {"MgO", 27.04}},
-                      groupSettings("olivine"));
+        const MineralFormulaRow row = formulaOf(
+            header, {{"SiO2", 34.96}, {"FeO", 36.77}, {"MnO", 0.52}, {"MgO", 27.04}}, groupSettings("olivine"));
         QVERIFY(row.computed);
         const std::map<QString, double> printed{{"Si", 0.989}, {"Fe2+", 0.870}, {"Mn", 0.012}, {"Mg", 1.140}};
         for (const auto &[cation, value] : printed)
@@ -200,15 +197,15 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<Atoms>("atoms");
-        QTest::newRow("ferric-free garnet") << "garnet"
-            << Atoms{{"Fe2+", 4.2}, {"Mg", 1.2}, {"Mn", 0.3}, {"Ca", 0.3}, {"Al", 4}, {"Si", 6}};
-        QTest::newRow("andradite-bearing garnet") << "garnet"
-            << Atoms{{"Ca", 3}, {"Fe2+", 3}, {"Al", 2.8}, {"Fe3+", 1.2}, {"Si", 6}};
-        QTest::newRow("magnetite-bearing spinel") << "spinel"
-            << Atoms{{"Mg", 0.5}, {"Fe2+", 0.5}, {"Al", 1}, {"Cr", 0.6}, {"Fe3+", 0.4}};
+        QTest::newRow("ferric-free garnet")
+            << "garnet" << Atoms{{"Fe2+", 4.2}, {"Mg", 1.2}, {"Mn", 0.3}, {"Ca", 0.3}, {"Al", 4}, {"Si", 6}};
+        QTest::newRow("andradite-bearing garnet")
+            << "garnet" << Atoms{{"Ca", 3}, {"Fe2+", 3}, {"Al", 2.8}, {"Fe3+", 1.2}, {"Si", 6}};
+        QTest::newRow("magnetite-bearing spinel")
+            << "spinel" << Atoms{{"Mg", 0.5}, {"Fe2+", 0.5}, {"Al", 1}, {"Cr", 0.6}, {"Fe3+", 0.4}};
         QTest::newRow("magnetite Fe3O4") << "spinel" << Atoms{{"Fe2+", 1}, {"Fe3+", 2}};
-        QTest::newRow("aegirine-augite") << "pyroxene"
-            << Atoms{{"Na", 0.2}, {"Ca", 0.8}, {"Mg", 0.6}, {"Fe2+", 0.2}, {"Fe3+", 0.2}, {"Si", 2}};
+        QTest::newRow("aegirine-augite") << "pyroxene" << Atoms{{"Na", 0.2},   {"Ca", 0.8},   {"Mg", 0.6},
+                                                                {"Fe2+", 0.2}, {"Fe3+", 0.2}, {"Si", 2}};
     }
     void droop()
     {
@@ -264,8 +261,8 @@ private slots:
             QVERIFY(std::abs(row.cationSum - 3) < 1e-9);
         }
         // Clipped or not, the formula holds 4 oxygens.
-        const double oxygens = 2 * apfu(header, row, "Si") + apfu(header, row, "Mg") + apfu(header, row, "Fe2+")
-            + 1.5 * fe3;
+        const double oxygens =
+            2 * apfu(header, row, "Si") + apfu(header, row, "Mg") + apfu(header, row, "Fe2+") + 1.5 * fe3;
         QVERIFY(std::abs(oxygens - 4) < 1e-9);
     }
 
@@ -322,8 +319,8 @@ private slots:
         QVERIFY(std::isnan(quartz.endMembers[0]));
         QVERIFY(codesOf(quartz).contains(QelCnv::FindingCode::NoEndMembers));
         // The volatiles count in the total, not in the formula.
-        const MineralFormulaRow wet = formulaOf(header, {{"SiO2", 40}, {"MgO", 50}, {"FeO", 9}, {"LOI", 1}},
-                                                groupSettings("olivine"));
+        const MineralFormulaRow wet =
+            formulaOf(header, {{"SiO2", 40}, {"MgO", 50}, {"FeO", 9}, {"LOI", 1}}, groupSettings("olivine"));
         QVERIFY(std::abs(wet.total - 100) < 1e-9);
     }
 
@@ -353,9 +350,9 @@ private slots:
                  QStringList({"Si apfu", "Al apfu", "Fe2+ apfu", "Fe3+ apfu", "Mg apfu", "Ca apfu", "FeO % split",
                               "Fe2O3 % split", "cations", "total %", "Wo %", "En %", "Fs %"}));
         const MineralFormula feldspar(RockLayout::read({"SiO2", "Al2O3", "CaO", "Na2O"}), groupSettings("feldspar"));
-        QCOMPARE(mineralColumnNames(feldspar),
-                 QStringList({"Si apfu", "Al apfu", "Ca apfu", "Na apfu", "cations", "total %", "An %", "Ab %",
-                              "Or %"}));
+        QCOMPARE(
+            mineralColumnNames(feldspar),
+            QStringList({"Si apfu", "Al apfu", "Ca apfu", "Na apfu", "cations", "total %", "An %", "Ab %", "Or %"}));
         QVERIFY(!MineralFormula::failure(RockLayout::read({"SiO2", "CaO"})));
         QVERIFY(MineralFormula::failure(RockLayout::read({"Sample", "LOI"})));
     }

@@ -22,12 +22,12 @@ using QelCnv::TableCell;
 
 namespace {
 
-const QStringList kHeader{"Sample",  "SiO2 %", "TiO2 %", "Al2O3 %", "Fe2O3 %", "FeO %", "FeOT %", "Fe2O3T %",
-                          "MnO %",   "MgO %",  "CaO %",  "Na2O %",  "K2O %",   "P2O5 %", "LOI",   "Ni ppm"};
+const QStringList kHeader{"Sample", "SiO2 %", "TiO2 %", "Al2O3 %", "Fe2O3 %", "FeO %",  "FeOT %", "Fe2O3T %",
+                          "MnO %",  "MgO %",  "CaO %",  "Na2O %",  "K2O %",   "P2O5 %", "LOI",    "Ni ppm"};
 
 // A tholeiitic basalt with its iron as analysed (Kilauea-like), its cells for kHeader.
-const QStringList kBasalt{"basalt", "49.5", "2.5", "13.5", "2.0", "9.2", "", "", "0.17", "7.3", "11.2", "2.3", "0.5",
-                          "0.25",   "0.4",  "120"};
+const QStringList kBasalt{"basalt", "49.5", "2.5",  "13.5", "2.0", "9.2",  "",    "",
+                          "0.17",   "7.3",  "11.2", "2.3",  "0.5", "0.25", "0.4", "120"};
 
 IronSplit splitNamed(const QString &name) { return *IronSplit::named(name); }
 
@@ -132,7 +132,9 @@ private slots:
             if (traces && std::abs(out.oxides[size_t(k)] - expected) >= 1e-3)
                 QEXPECT_FAIL("", "SINCLAS scales carried trace oxides apart from the majors", Continue);
             QVERIFY2(std::abs(out.oxides[size_t(k)] - expected) < 1e-3,
-                     qPrintable(QStringLiteral("%1: %2, SINCLAS %3").arg(names[k]).arg(out.oxides[size_t(k)], 0, 'g', 10)
+                     qPrintable(QStringLiteral("%1: %2, SINCLAS %3")
+                                    .arg(names[k])
+                                    .arg(out.oxides[size_t(k)], 0, 'g', 10)
                                     .arg(expected, 0, 'g', 10)));
             ++compared;
         }
@@ -149,8 +151,8 @@ private slots:
         QStringList totalOnly = kBasalt;
         totalOnly[4] = totalOnly[5] = "";
         totalOnly[7] = "12.6";
-        for (const char *split : {"0", "0.5", "1", "fe3=0", "fe3=0.2", "fe3=1", "lemaitre-volcanic",
-                                  "lemaitre-plutonic"}) {
+        for (const char *split :
+             {"0", "0.5", "1", "fe3=0", "fe3=0.2", "fe3=1", "lemaitre-volcanic", "lemaitre-plutonic"}) {
             QTest::addRow("%s, Fe2O3T", split) << split << totalOnly;
             QTest::addRow("%s, FeO and Fe2O3", split) << split << kBasalt;
         }
@@ -176,6 +178,7 @@ private slots:
         }
     }
 
+    // clang-format off
     // The ratio each rule answers: a given one, Fe3+/ΣFe, Le Maitre's of the analysis as given, kept within [0, 1].
     void ratio_data()
     {
@@ -191,6 +194,7 @@ private slots:
         QTest::newRow("volcanic below 0 kept at 0") << "lemaitre-volcanic" << "80" << "27.1" << 0.0;
         QTest::newRow("plutonic above 1 kept at 1") << "lemaitre-plutonic" << "-80" << "0" << 1.0;
     }
+    // clang-format on
     void ratio()
     {
         QFETCH(QString, split);
@@ -317,7 +321,11 @@ private slots:
             QVERIFY(std::abs(out.moles[k] - out.oxides[k] / molarMass(name, "2021")) < 1e-15);
             molPercent += out.molPercent[k];
             fractions += out.cationFractions[k];
-            oxygen += out.moles[k] * (name == "Fe2O3" || name == "Al2O3" ? 3 : name == "P2O5" ? 5 : name == "SiO2" || name == "TiO2" ? 2 : 1);
+            oxygen += out.moles[k]
+                * (name == "Fe2O3" || name == "Al2O3"     ? 3
+                       : name == "P2O5"                   ? 5
+                       : name == "SiO2" || name == "TiO2" ? 2
+                                                          : 1);
         }
         QVERIFY(std::abs(molPercent - 100) < 1e-9);
         QVERIFY(std::abs(fractions - 1) < 1e-12);
@@ -333,11 +341,10 @@ private slots:
         const QStringList header{"SiO2 %", "FeO %", "Ba ppm", "V ppm"};
         RecalcSettings settings = settingsWith("0.8");
         settings.anhydrous = false;
-        const Recalculated out = recalculate({"50", "10", "1000", "200"}, settings, header, QLocale::c(),
-                                             {"Ba", "V=V2O3"});
+        const Recalculated out =
+            recalculate({"50", "10", "1000", "200"}, settings, header, QLocale::c(), {"Ba", "V=V2O3"});
         const Recalculation recalculation(
-            RockLayout::read(header, QelCnv::defaultVolatiles(), QStringLiteral("%"), {"Ba", "V=V2O3"}),
-            settings);
+            RockLayout::read(header, QelCnv::defaultVolatiles(), QStringLiteral("%"), {"Ba", "V=V2O3"}), settings);
         QCOMPARE(recalculation.oxideNames(), (QStringList{"SiO2", "Fe2O3", "FeO", "BaO", "V2O3"}));
         const double ba = 0.1 * molarMass("BaO", "2021") / molarMass("Ba", "2021");
         const double v = 0.02 * molarMass("V2O3", "2021") / (2 * molarMass("V", "2021"));
@@ -359,6 +366,7 @@ private slots:
         QVERIFY(!names.contains("SiO2 % adj"));
     }
 
+    // clang-format off
     // Cells read in the number format of a locale, never the desktop's.
     void locale_data()
     {
@@ -367,6 +375,7 @@ private slots:
         QTest::newRow("C") << "C" << "49.5";
         QTest::newRow("de_DE") << "de_DE" << "49,5";
     }
+    // clang-format on
     void locale()
     {
         QFETCH(QString, locale);
@@ -417,12 +426,33 @@ private slots:
         const RockLayout layout = RockLayout::read({"SiO2 %", "FeOT %", "MgO %", "LOI"});
         RecalcSettings settings = settingsWith("lemaitre-volcanic");
         const QStringList names = QelCnv::recalcColumnNames(Recalculation(layout, settings));
-        const QStringList expected{"Iron from", "Fe2O3T % calc", "FeO/(FeO+Fe2O3)", "Total % analysed",
-                                   "Total % volatile-free", "SiO2 % adj", "Fe2O3 % adj", "FeO % adj", "MgO % adj",
-                                   "SiO2 mol/100 g", "Fe2O3 mol/100 g", "FeO mol/100 g", "MgO mol/100 g",
-                                   "SiO2 mol %", "Fe2O3 mol %", "FeO mol %", "MgO mol %",
-                                   "Si cat/100 g", "Fe3+ cat/100 g", "Fe2+ cat/100 g", "Mg cat/100 g",
-                                   "Si cat", "Fe3+ cat", "Fe2+ cat", "Mg cat", "O mol/100 g", "Mg#"};
+        const QStringList expected{"Iron from",
+                                   "Fe2O3T % calc",
+                                   "FeO/(FeO+Fe2O3)",
+                                   "Total % analysed",
+                                   "Total % volatile-free",
+                                   "SiO2 % adj",
+                                   "Fe2O3 % adj",
+                                   "FeO % adj",
+                                   "MgO % adj",
+                                   "SiO2 mol/100 g",
+                                   "Fe2O3 mol/100 g",
+                                   "FeO mol/100 g",
+                                   "MgO mol/100 g",
+                                   "SiO2 mol %",
+                                   "Fe2O3 mol %",
+                                   "FeO mol %",
+                                   "MgO mol %",
+                                   "Si cat/100 g",
+                                   "Fe3+ cat/100 g",
+                                   "Fe2+ cat/100 g",
+                                   "Mg cat/100 g",
+                                   "Si cat",
+                                   "Fe3+ cat",
+                                   "Fe2+ cat",
+                                   "Mg cat",
+                                   "O mol/100 g",
+                                   "Mg#"};
         QCOMPARE(names, expected);
     }
 };

@@ -40,8 +40,8 @@ private slots:
             << QStringList{"FeO:FeO:0", "Fe2O3:Fe2O3:1", "FeO:TotalIron:2", "SiO2:Oxide:3"};
         QTest::newRow("water and CO2 volatile")
             << QStringList{"SiO2 %", "FeO %", "H2O+ %", "H2OM", "CO2 %", "LOI (wt%)"} << QStringList()
-            << QStringList{"SiO2:Oxide:0", "FeO:FeO:1", "H2O+:Volatile:2", "H2O:Volatile:3", "CO2:Volatile:4",
-                           "LOI:Volatile:5"};
+            << QStringList{"SiO2:Oxide:0",   "FeO:FeO:1",      "H2O+:Volatile:2",
+                           "H2O:Volatile:3", "CO2:Volatile:4", "LOI:Volatile:5"};
         QTest::newRow("a list of volatiles")
             << QStringList{"SiO2 %", "FeO %", "CO2 %", "SO3 %", "LOI"} << QStringList{"SO3", "LOI"}
             << QStringList{"SiO2:Oxide:0", "FeO:FeO:1", "CO2:Oxide:2", "SO3:Volatile:3", "LOI:Volatile:4"};
@@ -49,8 +49,7 @@ private slots:
             << QStringList{"SiO2 %", "FeO %", "Cr2O3 ppm", "Cr ppm", "Ba ppm"} << QStringList()
             << QStringList{"SiO2:Oxide:0", "FeO:FeO:1", "Cr2O3:Oxide:2"};
         QTest::newRow("second column of an oxide left out")
-            << QStringList{"SiO2 %", "SiO2 ppm", "FeO %"} << QStringList()
-            << QStringList{"SiO2:Oxide:0", "FeO:FeO:2"};
+            << QStringList{"SiO2 %", "SiO2 ppm", "FeO %"} << QStringList() << QStringList{"SiO2:Oxide:0", "FeO:FeO:2"};
         QTest::newRow("sums and names left out")
             << QStringList{"Total %", "Mg# %", "SUM_MAJ", "SIO2ADJ", "SiO2 %", "FeO %"} << QStringList()
             << QStringList{"SiO2:Oxide:4", "FeO:FeO:5"};

@@ -44,16 +44,16 @@ QString shortList(const QList<qint16> &values)
 void compare(QStringList &differences, const char *what, const QString &mine, const QString &theirs)
 {
     if (mine != theirs)
-        differences.append(QStringLiteral("%1: \"%2\" but the reference \"%3\"").arg(QLatin1String(what), mine, theirs));
+        differences.append(
+            QStringLiteral("%1: \"%2\" but the reference \"%3\"").arg(QLatin1String(what), mine, theirs));
 }
 
 // Values compare as they are; their texts are written only for a difference,
 // since most comparisons find none (the fuzz target makes millions).
 bool sameBits(const QList<float> &mine, const QList<float> &theirs)
 {
-    return std::equal(mine.cbegin(), mine.cend(), theirs.cbegin(), theirs.cend(), [](float a, float b) {
-        return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b);
-    });
+    return std::equal(mine.cbegin(), mine.cend(), theirs.cbegin(), theirs.cend(),
+                      [](float a, float b) { return std::bit_cast<quint32>(a) == std::bit_cast<quint32>(b); });
 }
 
 void compare(QStringList &differences, const char *what, const QList<float> &mine, const QList<float> &theirs)
@@ -84,13 +84,13 @@ void compare(QStringList &differences, const char *what, qint64 mine, qint64 the
 template <typename Question>
 QString differenceOf(Question question, const QStringList &differences)
 {
-    return differences.isEmpty() ? QString() : question() + QStringLiteral(": ") + differences.join(QStringLiteral("; "));
+    return differences.isEmpty() ? QString()
+                                 : question() + QStringLiteral(": ") + differences.join(QStringLiteral("; "));
 }
 
 } // namespace
 
-Comparison::Comparison()
-    : m_reusedLists(std::make_unique<SolveAnswer>(), std::make_unique<SolveAnswer>())
+Comparison::Comparison() : m_reusedLists(std::make_unique<SolveAnswer>(), std::make_unique<SolveAnswer>())
 {
     m_engine.setShowOutput(true);
     m_reference.setShowOutput(true);
@@ -128,8 +128,7 @@ QString Comparison::solveDifference(const QString &formula, qint16 basis, SolveA
                         differences);
 }
 
-QString Comparison::convertDifference(const QString &input, const QString &value, const QString &output,
-                                      qint16 digits)
+QString Comparison::convertDifference(const QString &input, const QString &value, const QString &output, qint16 digits)
 {
     QString mine = QStringLiteral("kept");
     QString theirs = mine;
@@ -146,8 +145,7 @@ QString Comparison::convertDifference(const QString &input, const QString &value
         differences);
 }
 
-QString Comparison::convert2Difference(const QString &input, const QString &value, const QString &output,
-                                       qint16 digits)
+QString Comparison::convert2Difference(const QString &input, const QString &value, const QString &output, qint16 digits)
 {
     QString mine = QStringLiteral("kept");
     QString theirs = mine;

@@ -4,8 +4,7 @@
 
 namespace QelCnv::Reference {
 
-Engine::Engine()
-    : m_solver(m_elements, m_report)
+Engine::Engine() : m_solver(m_elements, m_report)
 {
     m_elements.load();
     m_solver.setConverter(this);
@@ -28,8 +27,8 @@ void Engine::Convert(const QString &InputElement, const QString &InputValue, con
 void Engine::Convert2(const QString &InputFormat, const QString &InputValue, const QString &OutputFormat,
                       QString &OutputValue, qint16 &Digits)
 {
-    convertWithUnits(m_solver, m_convert2Work, m_units, m_separator, InputFormat, InputValue, OutputFormat,
-                     OutputValue, Digits);
+    convertWithUnits(m_solver, m_convert2Work, m_units, m_separator, InputFormat, InputValue, OutputFormat, OutputValue,
+                     Digits);
 }
 
 } // namespace QelCnv::Reference

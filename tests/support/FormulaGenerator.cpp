@@ -21,12 +21,14 @@ QString randomGroup(QRandomGenerator &random, int depth)
 
 QString randomSequence(QRandomGenerator &random, int depth)
 {
+    // clang-format off
     static const QStringList pieces = {
         "H", "He", "C", "Ca", "Co", "O", "N", "Na", "Nb", "Fe", "U", "Unq", "Cl", "S", "Sn", "Xx", "CO",
         "2", "0", "12", "3", "0.5", ".", "1.5", "0.7", "1.3", "91.85156631469727", "9007201939095553",
         "*", " ", "x", "e", "a", ")", "]",
         QString::fromUtf8("·"), QString::fromUtf8("₂"), QString::fromUtf8("é"), "7", "10",
     };
+    // clang-format on
     QString formula;
     const int length = random.bounded(0, depth == 0 ? 12 : 5);
     for (int i = 0; i < length; ++i) {
@@ -55,4 +57,3 @@ QString mutatedFormula(QRandomGenerator &random)
     }
     return formula;
 }
-

@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(reader.describe("-0.05"), QStringLiteral("\"-0.05\" is read as below the detection limit 0.05."));
     }
 
+    // clang-format off
     void numbersAsTheEngine_data()
     {
         QTest::addColumn<QString>("locale");
@@ -125,6 +126,7 @@ private slots:
         QTest::newRow("fa_IR native digits and minus") << "fa_IR" << "\u2212\u06f1\u06f2\u066b\u06f5" << true << -12.5;
         QTest::newRow("ar_EG bidi mark") << "ar_EG" << "\u061c-12\u066b5" << true << -12.5;
     }
+    // clang-format on
 
     // A cell is a number exactly when the engine's conversion check finds it one, and reads as the same double.
     void numbersAsTheEngine()
@@ -147,6 +149,7 @@ private slots:
             QVERIFY2(sameBits(amount.value, value), qPrintable(QString::number(amount.value, 'g', 17)));
     }
 
+    // clang-format off
     void describes_data()
     {
         QTest::addColumn<QString>("locale");
@@ -181,6 +184,7 @@ private slots:
             << "\"1.000,5\" is not a number here: amounts are written without the group separator \".\", as in "
                "\"1000,5\"." << "";
     }
+    // clang-format on
 
     void describes()
     {
@@ -215,6 +219,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void shortest_data()
     {
         QTest::addColumn<float>("value");
@@ -229,6 +234,7 @@ private slots:
         QTest::newRow("large") << 1e20f << "." << "1e+20";
         QTest::newRow("single precision") << 84630.49f << "." << "84630.49";
     }
+    // clang-format on
 
     void shortest()
     {

@@ -80,8 +80,8 @@ private slots:
         const QString fe = QStringLiteral("Fe/ppm");
         QTest::newRow("number") << "Fe ppm" << QStringList{"a", "", "12.1"} << keep << converted(12.1, fe2o3, fe)
                                 << Outcome::Converted;
-        QTest::newRow("number between blanks, read the long way") << "Fe ppm" << QStringList{"a", "", " 12.1 "} << keep
-                                                                  << converted(12.1, fe2o3, fe) << Outcome::Converted;
+        QTest::newRow("number between blanks, read the long way")
+            << "Fe ppm" << QStringList{"a", "", " 12.1 "} << keep << converted(12.1, fe2o3, fe) << Outcome::Converted;
         QTest::newRow("number of 16 digits, read the long way")
             << "Fe ppm" << QStringList{"a", "", "12.10000000000000"} << keep << converted(12.1, fe2o3, fe)
             << Outcome::Converted;
@@ -100,33 +100,32 @@ private slots:
         QTest::newRow("range keeps its mark whatever the choice")
             << "Fe ppm" << QStringList{"a", "", ">20"} << BelowLimit::Zero << ">" + converted(20, fe2o3, fe)
             << Outcome::Qualified;
-        QTest::newRow("not detected is copied") << "Fe ppm" << QStringList{"a", "", "n.d."} << keep << "n.d."
-                                                << Outcome::Qualified;
-        QTest::newRow("not detected as zero") << "Fe ppm" << QStringList{"a", "", "N.D."} << BelowLimit::Zero << "0"
-                                              << Outcome::Qualified;
-        QTest::newRow("not detected has no limit to halve") << "Fe ppm" << QStringList{"a", "", "bdl"}
-                                                            << BelowLimit::Half << "bdl" << Outcome::Qualified;
+        QTest::newRow("not detected is copied")
+            << "Fe ppm" << QStringList{"a", "", "n.d."} << keep << "n.d." << Outcome::Qualified;
+        QTest::newRow("not detected as zero")
+            << "Fe ppm" << QStringList{"a", "", "N.D."} << BelowLimit::Zero << "0" << Outcome::Qualified;
+        QTest::newRow("not detected has no limit to halve")
+            << "Fe ppm" << QStringList{"a", "", "bdl"} << BelowLimit::Half << "bdl" << Outcome::Qualified;
         QTest::newRow("not analysed") << "Fe ppm" << QStringList{"a", "n.a.", "-"} << keep << ""
                                       << Outcome::NotAnalysed;
         QTest::newRow("short row") << "Fe ppm" << QStringList{"a"} << keep << "" << Outcome::NotAnalysed;
         QTest::newRow("negative number") << "Fe ppm" << QStringList{"a", "", "-0.5"} << keep
                                          << converted(-0.5, fe2o3, fe) << Outcome::Converted;
         QTest::newRow("no number") << "Fe ppm" << QStringList{"a", "", "12,1"} << keep << "" << Outcome::Failed;
-        QTest::newRow("too large for single precision") << "Fe ppm" << QStringList{"a", "", "1e36"} << keep << ""
-                                                        << Outcome::Failed;
+        QTest::newRow("too large for single precision")
+            << "Fe ppm" << QStringList{"a", "", "1e36"} << keep << "" << Outcome::Failed;
         QTest::newRow("total first") << "Fe ppm" << QStringList{"a", "8.2", "2.1", "9.9"} << keep
                                      << converted(9.9, "FeO/%", fe) << Outcome::Converted;
-        QTest::newRow("a total not analysed falls through")
-            << "Fe ppm" << QStringList{"a", "", "2.1", "n.a."} << keep << converted(2.1, fe2o3, fe)
-            << Outcome::Converted;
+        QTest::newRow("a total not analysed falls through") << "Fe ppm" << QStringList{"a", "", "2.1", "n.a."} << keep
+                                                            << converted(2.1, fe2o3, fe) << Outcome::Converted;
         QTest::newRow("a total that is no number fails the row")
             << "Fe ppm" << QStringList{"a", "8.2", "2.1", "abc"} << keep << "" << Outcome::Failed;
-        QTest::newRow("FeO and Fe2O3 summed") << "Fe2O3T %" << QStringList{"a", "8.2", "1.88"} << keep
-                                              << QString() << Outcome::Converted;
+        QTest::newRow("FeO and Fe2O3 summed")
+            << "Fe2O3T %" << QStringList{"a", "8.2", "1.88"} << keep << QString() << Outcome::Converted;
         QTest::newRow("FeO below a limit makes the sum a limit")
             << "Fe2O3T %" << QStringList{"a", "<0.1", "5"} << keep << QString() << Outcome::Qualified;
-        QTest::newRow("FeO not detected adds nothing") << "Fe2O3T %" << QStringList{"a", "n.d.", "5"} << keep << "5"
-                                                       << Outcome::Converted;
+        QTest::newRow("FeO not detected adds nothing")
+            << "Fe2O3T %" << QStringList{"a", "n.d.", "5"} << keep << "5" << Outcome::Converted;
         QTest::newRow("FeO below a limit, emptied, empties the sum")
             << "Fe2O3T %" << QStringList{"a", "<0.1", "5"} << BelowLimit::Empty << "" << Outcome::Qualified;
         QTest::newRow("a limit and a range add up to nothing")
@@ -169,6 +168,7 @@ private slots:
         QVERIFY(limit.cell.marked);
     }
 
+    // clang-format off
     void failures_data()
     {
         QTest::addColumn<QStringList>("row");
@@ -188,6 +188,7 @@ private slots:
                                       << "\"<0.1\" and \">5\" are a limit below and a range above: their sum is "
                                          "neither." << 1;
     }
+    // clang-format on
 
     void failures()
     {

@@ -13,6 +13,7 @@ using QelCnv::HeaderReading;
 class HeaderReaderTest : public QObject {
     Q_OBJECT
 private slots:
+    // clang-format off
     void labels_data()
     {
         QTest::addColumn<QString>("header");
@@ -66,6 +67,7 @@ private slots:
         QTest::newRow("unknown unit") << "SiO2 ppt" << "" << "" << "" << false;
         QTest::newRow("empty") << "" << "%" << "" << "" << false;
     }
+    // clang-format on
 
     void labels()
     {
@@ -86,6 +88,7 @@ private slots:
         QVERIFY(reading.reason.isEmpty());
     }
 
+    // clang-format off
     void reasons_data()
     {
         QTest::addColumn<QString>("header");
@@ -97,6 +100,7 @@ private slots:
         QTest::newRow("no formula") << "(wt%)" << "\"(wt%)\" names no formula before its unit.";
         QTest::newRow("empty") << " " << "The header cell is empty.";
     }
+    // clang-format on
 
     void reasons()
     {

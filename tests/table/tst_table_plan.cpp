@@ -33,6 +33,7 @@ class TablePlanTest : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // clang-format off
     void sources_data()
     {
         QTest::addColumn<QStringList>("header");
@@ -65,6 +66,7 @@ private slots:
         QTest::newRow("source that does not convert") << kRocks << "Si %" << "Ba ppm" << "";
         QTest::newRow("source in no column") << kRocks << "Mg %" << "MgO %" << "";
     }
+    // clang-format on
 
     void sources()
     {
@@ -84,6 +86,7 @@ private slots:
         QCOMPARE(sourcesOf(plan.targets.first()), sources);
     }
 
+    // clang-format off
     void sourceLines_data()
     {
         QTest::addColumn<QString>("target");
@@ -95,6 +98,7 @@ private slots:
                "comes from total iron or from the other oxide only by an iron split, which a conversion does not "
                "make";
     }
+    // clang-format on
 
     void sourceLines()
     {
@@ -105,6 +109,7 @@ private slots:
         QCOMPARE(plan.targets.first().sourceLine(), line);
     }
 
+    // clang-format off
     void failures_data()
     {
         QTest::addColumn<QStringList>("header");
@@ -129,6 +134,7 @@ private slots:
                "  SiO2 % (column 3): no element but oxygen in common with \"FeO\"\n"
                "  1 other header cell is no label (a formula and a unit, such as \"Fe2O3 %\").";
     }
+    // clang-format on
 
     void failures()
     {
@@ -147,16 +153,16 @@ private slots:
     void sourceColumnsInFirstUse()
     {
         QelCnv::Engine engine;
-        const TablePlan plan = TablePlan::make(kRocks, {{"Fe ppm", "Si %", "FeO %"}, std::nullopt, std::nullopt},
-                                               engine);
+        const TablePlan plan =
+            TablePlan::make(kRocks, {{"Fe ppm", "Si %", "FeO %"}, std::nullopt, std::nullopt}, engine);
         QCOMPARE(plan.sourceColumns(), (std::vector<qsizetype>{5, 6, 3, 4, 2}));
     }
 
     void defaultUnit()
     {
         QelCnv::Engine engine;
-        const TablePlan plan = TablePlan::make({"SAMPLE", "SIO2", "LOI"}, {{"Si ppm"}, std::nullopt, QStringLiteral("%")},
-                                               engine);
+        const TablePlan plan =
+            TablePlan::make({"SAMPLE", "SIO2", "LOI"}, {{"Si ppm"}, std::nullopt, QStringLiteral("%")}, engine);
         QVERIFY2(plan.planned(), qPrintable(plan.failure));
         QCOMPARE(plan.header.at(1).label->text(), QStringLiteral("SiO2 %"));
         QVERIFY(!plan.header.at(2).label);

@@ -17,13 +17,20 @@ namespace {
 bool isNumber(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Float: case QMetaType::Double:
-        return true;
-    default:
-        return false;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::Double: return true;
+    default: return false;
     }
 }
 
@@ -55,7 +62,8 @@ QString toText(const QVariant &value)
     case QMetaType::Float: return NumberText::fromSingle(value.toFloat());
     case QMetaType::Double: return NumberText::fromDouble(value.toDouble());
     // A 1-byte integer is a number like any other, not the character of its code.
-    case QMetaType::Char: case QMetaType::SChar: return QString::number(value.toInt());
+    case QMetaType::Char:
+    case QMetaType::SChar: return QString::number(value.toInt());
     case QMetaType::UChar: return QString::number(value.toUInt());
     default:
         if (isNumber(value))

@@ -30,8 +30,7 @@ QVariant variantOf(const QList<T> &list)
 } // namespace
 
 ArgumentFrame::ArgumentFrame(const Member &member, const QVariantList &arguments)
-    : m_member(member)
-    , m_values(member.parameters.size())
+    : m_member(member), m_values(member.parameters.size())
 {
     if (arguments.size() != member.parameters.size())
         throw Error(Error::Code::WrongArgumentCount);

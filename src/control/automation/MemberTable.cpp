@@ -14,6 +14,7 @@ Parameter byVal(const char *name, ValueType type) { return {QString::fromLatin1(
 QList<Member> buildTable()
 {
     using enum MemberKind;
+    // clang-format off
     return {
         {"SolveComplex", Method,
          {byRef("ComplexCompound", String), byRef("NumberOfCompounds", Integer), byRef("GetCompoundNo", Integer),
@@ -54,6 +55,7 @@ QList<Member> buildTable()
         {"SetData", Method, {byRef("Formula", String)}, None, DispatchId::SetData},
         {"IsInCompound", Function, {byRef("Element", String), byRef("Compound", String)}, Boolean, DispatchId::IsInCompound},
     };
+    // clang-format on
 }
 
 bool answers(MemberKind member, CallKind call)

@@ -31,10 +31,10 @@ constexpr qint32 IsInCompound = 0x6003001B;
 
 // The kinds of values the interface passes.
 enum class ValueType {
-    None,         // no result
+    None, // no result
     String,
-    Integer,      // 16-bit signed
-    Single,       // 32-bit float
+    Integer, // 16-bit signed
+    Single,  // 32-bit float
     Boolean,
     Variant,
     StringArray,

@@ -90,12 +90,13 @@ private slots:
             << QByteArray("a,\"b\nc\",d\ne,f\n") << QStringList{"1|a,\"b\nc\",d|\n|a/b\nc/d", "3|e,f|\n|e/f", end};
         QTest::newRow("blank line") << QByteArray("a\n\n  \r\nb\n")
                                     << QStringList{"1|a|\n|a", "2||\n|", "3|  |\r\n|", "4|b|\n|b", end};
-        QTest::newRow("last record without line end") << QByteArray("a,b\n1,2") << QStringList{"1|a,b|\n|a/b", "2|1,2||1/2", end};
-        QTest::newRow("blanks around unquoted cells") << QByteArray(" a , \" b \" \n")
-                                                      << QStringList{"1| a , \" b \" |\n|a/ b ", end};
+        QTest::newRow("last record without line end")
+            << QByteArray("a,b\n1,2") << QStringList{"1|a,b|\n|a/b", "2|1,2||1/2", end};
+        QTest::newRow("blanks around unquoted cells")
+            << QByteArray(" a , \" b \" \n") << QStringList{"1| a , \" b \" |\n|a/ b ", end};
         QTest::newRow("empty cells") << QByteArray(",,\n") << QStringList{"1|,,|\n|//", end};
-        QTest::newRow("unterminated quote") << QByteArray("a,b\n1,\"2\n3\n")
-                                            << QStringList{"1|a,b|\n|a/b", ended(Status::UnterminatedQuote)};
+        QTest::newRow("unterminated quote")
+            << QByteArray("a,b\n1,\"2\n3\n") << QStringList{"1|a,b|\n|a/b", ended(Status::UnterminatedQuote)};
         QTest::newRow("empty input") << QByteArray() << QStringList{end};
     }
 
@@ -131,7 +132,8 @@ private slots:
     {
         QByteArray table("Sample,Note,SiO2 %\n");
         for (int i = 0; i < 60000; ++i)
-            table += QByteArray("S") + QByteArray::number(i) + ",\"a, \"\"quoted\"\"\nnote\"," + QByteArray::number(i % 97) + "\r\n";
+            table += QByteArray("S") + QByteArray::number(i) + ",\"a, \"\"quoted\"\"\nnote\","
+                + QByteArray::number(i % 97) + "\r\n";
         QTemporaryFile file;
         QVERIFY(file.open());
         file.write(table);

@@ -100,6 +100,7 @@ private slots:
         QCOMPARE(run.err, "-:2:2: " + reason + "\n");
     }
 
+    // clang-format off
     void regionalNumbers_data()
     {
         QTest::addColumn<QString>("locale");
@@ -115,6 +116,7 @@ private slots:
                                                             << "8\u066b74";
         QTest::newRow("fa_IR minus sign, 2 digits") << "fa_IR" << "\u221212\u066b5" << "2" << "-8\u066b74";
     }
+    // clang-format on
 
     // --locale reads what Convert2 reads under that locale: its digits, its minus, bidi marks.
     void regionalNumbers()
@@ -136,8 +138,8 @@ private slots:
     {
         QTest::addColumn<QList<QByteArray>>("pieces");
         QTest::addColumn<QByteArray>("output");
-        QTest::newRow("header in two pieces")
-            << QList<QByteArray>{"Sample;Fe", "2O3 %\nA;12.5\n"} << QByteArray("Sample;Fe2O3 %;Fe %\nA;12.5;8.742819\n");
+        QTest::newRow("header in two pieces") << QList<QByteArray>{"Sample;Fe", "2O3 %\nA;12.5\n"}
+                                              << QByteArray("Sample;Fe2O3 %;Fe %\nA;12.5;8.742819\n");
         QTest::newRow("a blank line, then the header in pieces")
             << QList<QByteArray>{"\nSample", ";Fe2O3 %\n", "A;12.5\n"}
             << QByteArray("\nSample;Fe2O3 %;Fe %\nA;12.5;8.742819\n");
@@ -161,8 +163,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
         QTest::newRow("analyse") << QStringList{"analyse", "--quiet"} << QByteArray("H2O\nNaCl\n");
-        QTest::newRow("convert") << QStringList{"convert", "--quiet", "--to", "Fe %"}
-                                 << QByteArray("Fe2O3 %\n12\n");
+        QTest::newRow("convert") << QStringList{"convert", "--quiet", "--to", "Fe %"} << QByteArray("Fe2O3 %\n12\n");
     }
 
     // A write that fails ends the run with a message naming the output and status 2.
@@ -184,8 +185,8 @@ private slots:
         if (!QFileInfo::exists(QStringLiteral("/bin/bash")))
             QSKIP("no bash here");
         QTemporaryDir folder;
-        const QString path = writeFile(folder, QStringLiteral("big.csv"),
-                                       "S,Fe2O3 %\n" + QByteArray("A,12.5\n").repeated(600000));
+        const QString path =
+            writeFile(folder, QStringLiteral("big.csv"), "S,Fe2O3 %\n" + QByteArray("A,12.5\n").repeated(600000));
         QProcess shell;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C")); // the shell's own messages too
@@ -220,8 +221,10 @@ private slots:
         QCOMPARE(run.status, status);
         if (status == 2) {
             QCOMPARE(run.out, QByteArray());
-            QCOMPARE(run.err, "qelcnv-cli: " + path.toUtf8() + ": the header has 65537 cells; at most 65536 "
-                              "columns are read\n");
+            QCOMPARE(run.err,
+                     "qelcnv-cli: " + path.toUtf8()
+                         + ": the header has 65537 cells; at most 65536 "
+                           "columns are read\n");
             return;
         }
         const QList<QByteArray> lines = run.out.split('\n');
@@ -241,8 +244,10 @@ private slots:
         const Run run = runTool({"convert", "--quiet", "--to", "Fe %", path}, QByteArray());
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray("Sample,Fe2O3 %,Fe %\nA,1,0.6994255\n"));
-        QCOMPARE(run.err, path.toUtf8() + ":3:1: The quote that opens field 1 is not closed within 16 MiB; the "
-                                          "table ends before this record.\n");
+        QCOMPARE(run.err,
+                 path.toUtf8()
+                     + ":3:1: The quote that opens field 1 is not closed within 16 MiB; the "
+                       "table ends before this record.\n");
         const Run analysed = runTool({"analyse", "--quiet", "--column", "Sample", path}, QByteArray());
         QCOMPARE(analysed.status, 2);
         // The rows before it are analysed (and "S" is no formula), then the quote ends the run.
@@ -286,7 +291,7 @@ private slots:
         const QString label = QStringLiteral("Fe2O3") + QString(40000, QLatin1Char('H')) + QStringLiteral(" %");
         QStringList arguments{"convert", "--quiet", option, label};
         if (option == QLatin1String("--from"))
-            arguments << "--to" << "Fe %";
+            arguments << QStringList{"--to", "Fe %"};
         const Run run = runTool(arguments, QByteArray("S,Fe2O3 %\nA,1\n"));
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains("The formula has 40005 characters; at most 32767 can be analysed."),
@@ -302,8 +307,8 @@ private slots:
         const QByteArray crOnly("Sample,Fe2O3 %\rA,1\r");
         const QByteArray crReason("its lines end in a CR alone (old Mac line ends); tables are read with LF or CR LF "
                                   "line ends");
-        const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
-            + QByteArray(reinterpret_cast<const char *>(u"Sample,Fe2O3 %\nA,1\n"), 38);
+        const QByteArray utf16 =
+            QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(u"Sample,Fe2O3 %\nA,1\n"), 38);
         const QByteArray utf16Reason("is UTF-16 text (it starts with a UTF-16 byte order mark); tables are read as "
                                      "UTF-8");
         const QByteArray utf16NoMark = utf16.mid(2);

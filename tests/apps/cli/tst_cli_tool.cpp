@@ -190,8 +190,8 @@ private slots:
         file.write(table);
         file.close();
         const QStringList arguments{"convert", "--to", "Si ppm", "--to", "Fe %", "--to", "BaO ppm", path};
-        const Run one = runTool(QStringList(arguments) << "--jobs" << "1");
-        const Run four = runTool(QStringList(arguments) << "--jobs" << "4");
+        const Run one = runTool(arguments + QStringList{"--jobs", "1"});
+        const Run four = runTool(arguments + QStringList{"--jobs", "4"});
         QCOMPARE(one.status, 1);
         QCOMPARE(four.status, one.status);
         QVERIFY(one.out == four.out);
@@ -213,10 +213,10 @@ private slots:
         const QByteArray table = generatedTable(40000);
         file.write(table);
         file.close();
-        const QStringList arguments{"recalc", "--anhydrous", "--molecular", "--cations", "--mg-number",
-                                    "--fe-split", "0.8", path};
-        const Run one = runTool(QStringList(arguments) << "--jobs" << "1");
-        const Run four = runTool(QStringList(arguments) << "--jobs" << "4");
+        const QStringList arguments{"recalc",      "--anhydrous", "--molecular", "--cations",
+                                    "--mg-number", "--fe-split",  "0.8",         path};
+        const Run one = runTool(arguments + QStringList{"--jobs", "1"});
+        const Run four = runTool(arguments + QStringList{"--jobs", "4"});
         QCOMPARE(one.status, 1); // no MgO for Mg#, "n.d." iron
         QCOMPARE(four.status, one.status);
         QVERIFY(one.out == four.out);
@@ -238,8 +238,8 @@ private slots:
         file.write(table);
         file.close();
         const QStringList arguments{"norm", "--fe-split", "0.8", path};
-        const Run one = runTool(QStringList(arguments) << "--jobs" << "1");
-        const Run four = runTool(QStringList(arguments) << "--jobs" << "4");
+        const Run one = runTool(arguments + QStringList{"--jobs", "1"});
+        const Run four = runTool(arguments + QStringList{"--jobs", "4"});
         QCOMPARE(four.status, one.status);
         QVERIFY(one.out == four.out);
         QVERIFY(one.err == four.err);
@@ -264,8 +264,8 @@ private slots:
     {
         const Run help = runTool({"norm", "--help"});
         QCOMPARE(help.status, 0);
-        for (const char *option : {"--fe-split RULE", "--volatiles LIST", "--carry LIST", "--weights built-in|2021",
-                                   "--strict", "--jobs N"})
+        for (const char *option :
+             {"--fe-split RULE", "--volatiles LIST", "--carry LIST", "--weights built-in|2021", "--strict", "--jobs N"})
             QVERIFY2(help.out.contains(option), option);
         QVERIFY(!help.out.contains("--anhydrous") && !help.out.contains("--mg-number"));
         QCOMPARE(runTool({"norm", "--fe-split", "1.5"}).status, 2);
@@ -290,8 +290,9 @@ private slots:
         QCOMPARE(run.status, 1);
         const QByteArray finding = "SiO2 % (column 2): \"49,5\" is not a number here: the decimal separator is \".\". "
                                    "The recalculation needs an amount here.";
-        QCOMPARE(run.err, "-:2: " + finding + " Use --decimal-comma to read a decimal comma.\n-:3: "
-                              + QByteArray(finding).replace("49,5", "50,1") + '\n');
+        QCOMPARE(run.err,
+                 "-:2: " + finding + " Use --decimal-comma to read a decimal comma.\n-:3: "
+                     + QByteArray(finding).replace("49,5", "50,1") + '\n');
     }
 
     // --strict ends a recalc run before the first row that cannot be recalculated.
@@ -302,7 +303,8 @@ private slots:
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out.count('\n'), 2); // the header and row a
         QVERIFY(run.out.split('\n').value(1).startsWith("a,50,9,7,FeO,"));
-        QCOMPARE(run.err, QByteArray("-:3: The row gives no iron (FeO, Fe2O3, FeOT or Fe2O3T): it cannot be recalculated.\n"));
+        QCOMPARE(run.err,
+                 QByteArray("-:3: The row gives no iron (FeO, Fe2O3, FeOT or Fe2O3T): it cannot be recalculated.\n"));
     }
 
     // recalc's help lists every option of its table.
@@ -326,10 +328,10 @@ private slots:
         QTest::newRow("no basis") << QStringList{"mineral"} << QByteArray("A formula needs its basis");
         QTest::newRow("unknown group") << QStringList{"mineral", "--group", "mica"}
                                        << QByteArray("The group \"mica\" is none of");
-        QTest::newRow("oxygens not a number") << QStringList{"mineral", "--oxygens", "four"}
-                                              << QByteArray("--oxygens takes a number above 0");
-        QTest::newRow("droop without cations") << QStringList{"mineral", "--oxygens", "4", "--fe3", "droop"}
-                                               << QByteArray("Droop's ferric iron needs");
+        QTest::newRow("oxygens not a number")
+            << QStringList{"mineral", "--oxygens", "four"} << QByteArray("--oxygens takes a number above 0");
+        QTest::newRow("droop without cations")
+            << QStringList{"mineral", "--oxygens", "4", "--fe3", "droop"} << QByteArray("Droop's ferric iron needs");
         QTest::newRow("unknown ferric rule") << QStringList{"mineral", "--group", "garnet", "--fe3", "mossbauer"}
                                              << QByteArray("--fe3 is droop or none");
     }
@@ -354,8 +356,9 @@ private slots:
         const Run twelve = runTool({"mineral", "--group", "olivine", "--oxygens", "12", "--quiet"}, table);
         QCOMPARE(twelve.status, 0); // 12 oxygens, no ideal cation sum: nothing to depart from; Fo and Fa kept
         const QList<QByteArray> header = twelve.out.split('\n').value(0).split(',');
-        QCOMPARE(header.mid(3), QList<QByteArray>({"Si apfu", "Fe2+ apfu", "Fe3+ apfu", "Mg apfu", "FeO % split",
-                                                   "Fe2O3 % split", "cations", "total %", "Fo %", "Fa %"}));
+        QCOMPARE(header.mid(3),
+                 QList<QByteArray>({"Si apfu", "Fe2+ apfu", "Fe3+ apfu", "Mg apfu", "FeO % split", "Fe2O3 % split",
+                                    "cations", "total %", "Fo %", "Fa %"}));
         const QList<QByteArray> cells = twelve.out.split('\n').value(1).split(',');
         QVERIFY(std::abs(cells.value(9).toDouble() - 9) < 0.05);
         const Run three = runTool({"mineral", "--cations", "3", "--quiet"}, table);
@@ -363,6 +366,7 @@ private slots:
         QCOMPARE(three.out.split('\n').value(1).split(',').value(9), QByteArray("3"));
     }
 
+    // clang-format off
     void weightsGiveMolarMasses_data()
     {
         QTest::addColumn<QString>("weights");
@@ -373,6 +377,7 @@ private slots:
         QTest::newRow("2021, calcite") << "2021" << "CaCO3" << 100.086;
         QTest::newRow("2021, blue vitriol") << "2021" << "CuSO4*5H2O" << 249.677;
     }
+    // clang-format on
 
     // analyse --weights: the molar mass is the engine's under that table.
     void weightsGiveMolarMasses()
@@ -389,6 +394,7 @@ private slots:
         QCOMPARE(float(written), engine.Analyse(formula).molarMass);
     }
 
+    // clang-format off
     void oxideChoices_data()
     {
         QTest::addColumn<QStringList>("choices");
@@ -400,6 +406,7 @@ private slots:
         QTest::newRow("sulfate") << QStringList{"S=SO3"} << "CuSO4*5H2O" << "S" << "SO3" << 100.0;
         QTest::newRow("ferrous sulfate") << QStringList{"S=SO3", "Fe=FeO"} << "FeSO4*7H2O" << "Fe" << "FeO" << 100.0;
     }
+    // clang-format on
 
     // analyse --oxides --oxide: the element is reported as the chosen oxide, the oxides sum up.
     void oxideChoices()
@@ -425,6 +432,7 @@ private slots:
         QVERIFY2(qAbs(sum - oxideSum) < 0.01, QByteArray::number(sum, 'g', 9));
     }
 
+    // clang-format off
     void convertFollowsWeights_data()
     {
         QTest::addColumn<QString>("weights");
@@ -435,6 +443,7 @@ private slots:
         QTest::newRow("2021, worker threads") << "2021" << "3" << false;
         QTest::newRow("2021, worker threads, digits") << "2021" << "3" << true;
     }
+    // clang-format on
 
     // convert --weights: every engine, the workers' included, converts under that table.
     void convertFollowsWeights()
@@ -444,7 +453,7 @@ private slots:
         QFETCH(bool, digits);
         QStringList arguments{"convert", "--quiet", "--to", "SO3 %", "--weights", weights, "--jobs", jobs};
         if (digits)
-            arguments << "--digits" << "4";
+            arguments << QStringList{"--digits", "4"};
         const Run run = runTool(arguments, "S %\n12.5\n");
         QCOMPARE(run.status, 0);
         const QByteArray cell = run.out.split('\n')[1].split(',')[1];
@@ -469,8 +478,9 @@ private slots:
     {
         const Run run = runTool({"convert", "--to", "Fe2O3T %"}, "FeOT %\n10\n");
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.err, QByteArray("Fe2O3T % <- FeOT % (column 1)\n"
-                                     "Fe2O3T %: 1 row, 1 converted, 0 qualified, 0 negative, 0 failed, 0 not analysed\n"));
+        QCOMPARE(run.err,
+                 QByteArray("Fe2O3T % <- FeOT % (column 1)\n"
+                            "Fe2O3T %: 1 row, 1 converted, 0 qualified, 0 negative, 0 failed, 0 not analysed\n"));
         QelCnv::Engine engine;
         const float factor = engine.ConversionFactor("FeO/%", "Fe2O3/%");
         QVERIFY(qAbs(factor - 1.1113f) < 0.00005f);
@@ -482,23 +492,20 @@ private slots:
         using QelCnv::Engine;
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("analyse, unknown weights")
-            << QStringList{"analyse", "--weights", "1999"}
-            << refusal([](Engine &e) { e.setAtomicWeightTable("1999"); });
-        QTest::newRow("convert, unknown weights")
-            << QStringList{"convert", "--to", "Fe %", "--weights", "IUPAC"}
-            << refusal([](Engine &e) { e.setAtomicWeightTable("IUPAC"); });
-        QTest::newRow("oxide of another element")
-            << QStringList{"analyse", "--oxides", "--oxide", "S=FeO"}
-            << refusal([](Engine &e) { e.SetOxide("S", "FeO"); });
+        QTest::newRow("analyse, unknown weights") << QStringList{"analyse", "--weights", "1999"}
+                                                  << refusal([](Engine &e) { e.setAtomicWeightTable("1999"); });
+        QTest::newRow("convert, unknown weights") << QStringList{"convert", "--to", "Fe %", "--weights", "IUPAC"}
+                                                  << refusal([](Engine &e) { e.setAtomicWeightTable("IUPAC"); });
+        QTest::newRow("oxide of another element") << QStringList{"analyse", "--oxides", "--oxide", "S=FeO"}
+                                                  << refusal([](Engine &e) { e.SetOxide("S", "FeO"); });
         QTest::newRow("oxygen") << QStringList{"analyse", "--oxides", "--oxide", "O=O2"}
                                 << refusal([](Engine &e) { e.SetOxide("O", "O2"); });
         QTest::newRow("unknown symbol") << QStringList{"analyse", "--oxides", "--oxide", "Xx=XxO"}
                                         << refusal([](Engine &e) { e.SetOxide("Xx", "XxO"); });
         QTest::newRow("no formula") << QStringList{"analyse", "--oxides", "--oxide", "SO3"}
                                     << "--oxide takes SYMBOL=FORMULA, such as S=SO3, not \"SO3\"";
-        QTest::newRow("without --oxides") << QStringList{"analyse", "--oxide", "S=SO3"}
-                                          << "--oxide chooses an oxide for --oxides: give both";
+        QTest::newRow("without --oxides")
+            << QStringList{"analyse", "--oxide", "S=SO3"} << "--oxide chooses an oxide for --oxides: give both";
         QTest::newRow("on convert") << QStringList{"convert", "--to", "Fe %", "--oxide", "S=SO3"}
                                     << "Unknown option 'oxide'.";
     }

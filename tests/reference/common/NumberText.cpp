@@ -46,7 +46,8 @@ qint64 leadingExponent(const char *mantissa, qsizetype length)
 {
     qsizetype point = length;
     for (qsizetype i = 0; i < length; ++i)
-        if (mantissa[i] == '.') point = i;
+        if (mantissa[i] == '.')
+            point = i;
     for (qsizetype i = 0; i < length; ++i) {
         if (mantissa[i] < '1' || mantissa[i] > '9')
             continue;
@@ -66,10 +67,8 @@ qint64 saturatedExponent(const char *digits, qsizetype length)
 } // namespace
 
 Format::Format(QString decimalSeparator, char32_t zeroDigit, QString minusSign, QString exponentMark)
-    : m_separator(std::move(decimalSeparator))
-    , m_zero(zeroDigit)
-    , m_minus(std::move(minusSign))
-    , m_exponent(std::move(exponentMark))
+    : m_separator(std::move(decimalSeparator)), m_zero(zeroDigit), m_minus(std::move(minusSign)),
+      m_exponent(std::move(exponentMark))
 {
 }
 
@@ -187,8 +186,8 @@ std::optional<double> Format::AsciiNumber::value() const
     const auto converted = std::from_chars(chars.constData(), end, result);
     if (converted.ec == std::errc::result_out_of_range) {
         // Either far too large or far too small: decide by the size of the mantissa and the exponent's sign.
-        const qint64 exponent = exponentSign * saturatedExponent(chars.constData() + exponentStart,
-                                                                 chars.size() - exponentStart);
+        const qint64 exponent =
+            exponentSign * saturatedExponent(chars.constData() + exponentStart, chars.size() - exponentStart);
         if (leadingExponent(chars.constData() + mantissaStart, mantissaLength) + exponent < 0)
             return chars.front() == '-' ? -0.0 : 0.0;
         Checked::fail(Error::Code::Overflow);
@@ -239,8 +238,10 @@ bool Format::readExponent(QStringView text, qsizetype &i, AsciiNumber &number) c
 
 std::optional<double> Format::parseWithoutMarks(QStringView text) const
 {
-    while (!text.isEmpty() && isBlank(text.front())) text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
     qsizetype i = 0;
     AsciiNumber number;
     if (readSign(text, i).value_or(false))

@@ -6,7 +6,6 @@
 
 namespace QelCnv::Reference {
 
-
 // A concentration format split into its formula and its unit text; the unit
 // refers into the format text (or a literal), so it lives as long as that.
 struct FormulaAndUnit {
@@ -27,8 +26,8 @@ struct FormulaAndUnit {
 FormulaAndUnit splitAtSeparator(const QString &format, const QString &separator, const UnitTable &units);
 
 enum class MissingSuffix {
-    EmptyFormula,   // the input side: no unit, no formula
-    WholeText,      // the output side: the whole trimmed text is the formula, in percent
+    EmptyFormula, // the input side: no unit, no formula
+    WholeText,    // the output side: the whole trimmed text is the formula, in percent
 };
 
 /*!

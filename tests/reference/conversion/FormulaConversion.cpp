@@ -133,8 +133,9 @@ void roundToDigits(const NumberText::Format &format, const QString &inputValue, 
     outputValue = rounded;
 }
 
-void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement, const QString &InputValue,
-                            const QString &OutputElement, QString &OutputValue, qint16 &Digits)
+void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement,
+                            const QString &InputValue, const QString &OutputElement, QString &OutputValue,
+                            qint16 &Digits)
 {
     try {
         parseFormula(solver, InputElement, work.from);

@@ -35,8 +35,8 @@ struct FormulaPair {
 };
 
 enum class OxygenRule {
-    Never,          // oxygen is never the common element
-    SingleOutput,   // oxygen is, when the output formula lists exactly one element
+    Never,        // oxygen is never the common element
+    SingleOutput, // oxygen is, when the output formula lists exactly one element
 };
 
 // Indices (from 1) of the common element in input and output: the lowest slot
@@ -73,7 +73,8 @@ void roundToDigits(const NumberText::Format &format, const QString &inputValue, 
  * that cannot be made leaves OutputValue as it was; never throws.
  * Example: "Fe", "10", "Fe2O3", digits 2 -> "14.3".
  */
-void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement, const QString &InputValue,
-                            const QString &OutputElement, QString &OutputValue, qint16 &Digits);
+void convertBetweenFormulas(CompoundSolver &solver, FormulaPair &work, const QString &InputElement,
+                            const QString &InputValue, const QString &OutputElement, QString &OutputValue,
+                            qint16 &Digits);
 
 } // namespace QelCnv::Reference

@@ -11,16 +11,12 @@ namespace QelCnv::Reference {
 
 namespace {
 
-
 float toSingle(const QVariant &value, const NumberText::Format &format)
 {
     switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return 0.0f;
-    case QMetaType::QString:
-        return format.toSingle(value.toString());
-    case QMetaType::Bool:
-        return value.toBool() ? -1.0f : 0.0f;
+    case QMetaType::UnknownType: return 0.0f;
+    case QMetaType::QString: return format.toSingle(value.toString());
+    case QMetaType::Bool: return value.toBool() ? -1.0f : 0.0f;
     case QMetaType::Float:
     case QMetaType::Double:
     case QMetaType::Short:
@@ -33,16 +29,17 @@ float toSingle(const QVariant &value, const NumberText::Format &format)
     case QMetaType::ULongLong:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return Checked::toSingle(value.toDouble());
-    default:
-        Checked::fail(Error::Code::TypeMismatch);
+    case QMetaType::UChar: return Checked::toSingle(value.toDouble());
+    default: Checked::fail(Error::Code::TypeMismatch);
     }
 }
 
 } // namespace
 
-QVariant roundValue(const QVariant &luku, qint16 desim) { return roundValue(luku, desim, NumberText::Format::regional()); }
+QVariant roundValue(const QVariant &luku, qint16 desim)
+{
+    return roundValue(luku, desim, NumberText::Format::regional());
+}
 
 QVariant roundValue(const QVariant &luku, qint16 desim, const NumberText::Format &format)
 {

@@ -40,8 +40,7 @@ bool convertWithUnits(CompoundSolver &solver, FormulaPair &work, const UnitTable
 {
     try {
         OutputValue = QStringLiteral("0");
-        const std::optional<float> combined =
-            combinedFactor(solver, work, units, separator, InputFormat, OutputFormat);
+        const std::optional<float> combined = combinedFactor(solver, work, units, separator, InputFormat, OutputFormat);
         if (!combined)
             return false;
         const NumberText::Format format = NumberText::Format::regional();

@@ -13,9 +13,9 @@ struct BracketGroup {
 
 // The groups of a formula, with working lists kept for reuse between calls.
 struct BracketPairs {
-    QList<BracketGroup> groups;     // one per opening bracket, in text order
-    QList<qsizetype> closeOrder;    // group indices ordered by closing position
-    QList<qsizetype> freeOpenings;  // working lists
+    QList<BracketGroup> groups;    // one per opening bracket, in text order
+    QList<qsizetype> closeOrder;   // group indices ordered by closing position
+    QList<qsizetype> freeOpenings; // working lists
     QList<qsizetype> byRound;
     QList<qsizetype> bySquare;
 };

@@ -35,9 +35,7 @@ void assignShared(QString &entry, const QString &text)
 } // namespace
 
 CompoundSolver::CompoundSolver(const ElementData &elements, ReportSink &report)
-    : m_elements(elements)
-    , m_report(report)
-    , m_parser(elements)
+    : m_elements(elements), m_report(report), m_parser(elements)
 {
 }
 

@@ -17,7 +17,6 @@
 
 namespace QelCnv::Reference {
 
-
 // The conversion between formulas that the oxide basis relies on (an element's
 // weight percentage into its oxide's); implemented above the formula layer.
 class FormulaConverter {
@@ -77,9 +76,9 @@ public:
         enum class Stage { Refused, Failed, SumsFailed, FillFailed, Solved };
         Stage stage = Stage::Refused;
         qsizetype found = 0;
-        qsizetype reached = 0;    // elements whose figures are complete
-        FormulaCounts counts;     // the reading: working formula, slots and counts
-        Composition composition;  // molar mass and elements (formula texts are the caller's to fill)
+        qsizetype reached = 0;                 // elements whose figures are complete
+        FormulaCounts counts;                  // the reading: working formula, slots and counts
+        Composition composition;               // molar mass and elements (formula texts are the caller's to fill)
         QVarLengthArray<float, 16> oxideUnits; // per element: its oxide's formula units (oxide basis)
     };
     // Solves a formula into `solution`, reusing its storage; findings, if

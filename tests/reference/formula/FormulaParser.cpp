@@ -173,8 +173,7 @@ float FormulaParser::readAmount(QStringView text, qsizetype begin, qsizetype run
 {
     if (!m_findings)
         return readNumberRun(text, run, 1.0f);
-    const float amount =
-        reportedRead(m_findings, text, begin, run, [&] { return readNumberRun(text, run, 1.0f); });
+    const float amount = reportedRead(m_findings, text, begin, run, [&] { return readNumberRun(text, run, 1.0f); });
     m_findings->readAmount(text, begin, run, numberRunEnd(text, run), amount);
     return amount;
 }

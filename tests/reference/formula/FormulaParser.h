@@ -13,7 +13,6 @@
 
 namespace QelCnv::Reference {
 
-
 // What a formula holds: its working text after the hydrate rewrite, and the
 // elements found with their atom counts, in ascending slot order. The working
 // text refers to the parsed formula itself when there was nothing to rewrite.

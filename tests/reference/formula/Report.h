@@ -20,7 +20,7 @@ struct ReportEntry {
  * atomicPercent[k] and weightPercent[k], k from 1). Example for "H2O": "H2O",
  * "Number of atoms", "H=2", "O=1", "Atomic percentages", "H=66.66666", ...
  */
-QString buildReport(QStringView workingFormula, const QList<ReportEntry> &entries,
-                    const QList<float> &atomicPercent, const QList<float> &weightPercent);
+QString buildReport(QStringView workingFormula, const QList<ReportEntry> &entries, const QList<float> &atomicPercent,
+                    const QList<float> &weightPercent);
 
 } // namespace QelCnv::Reference
