@@ -21,6 +21,8 @@ struct ConversionJob {
     std::vector<qsizetype> sourceColumns; // the columns whose cells the rows keep, in the appender's order
     QStringList appended;                 // the header cells appended: each row gets one cell per column
     QStringList tallied;                  // what the summary counts: one line each
+    // Where each row is one analysis: what the summary calls a row done and one failed.
+    QString rowsDone, rowsUndone;
     // Makes one worker's appender.
     std::function<std::unique_ptr<RowAppender>(const ConversionJob &)> makeAppender;
     size_t headerWidth = 0;

@@ -61,6 +61,8 @@ int runMineral(const MineralOptions &options)
     job.sourceColumns = layout.columns();
     job.appended = mineralColumnNames(MineralFormula(layout, settings));
     job.tallied = QStringList{QStringLiteral("mineral")};
+    job.rowsDone = QStringLiteral("with a formula");
+    job.rowsUndone = QStringLiteral("without");
     job.makeAppender = [layout, settings](const ConversionJob &run) {
         return std::make_unique<MineralAppender>(run, layout, settings);
     };

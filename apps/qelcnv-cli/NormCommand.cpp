@@ -10,6 +10,8 @@ int runNorm(const RecalcOptions &options)
 {
     const auto plan = [](const RockLayout &layout, const RecalcSettings &settings, ConversionJob &job) {
         job.appended = normColumnNames();
+        job.rowsDone = QStringLiteral("normed");
+        job.rowsUndone = QStringLiteral("not normed");
         job.makeAppender = [layout, settings](const ConversionJob &run) {
             return std::make_unique<NormAppender>(run, layout, settings);
         };

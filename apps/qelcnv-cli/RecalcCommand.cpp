@@ -67,6 +67,8 @@ int runRecalc(const RecalcOptions &options)
 {
     const auto plan = [](const RockLayout &layout, const RecalcSettings &settings, ConversionJob &job) {
         job.appended = recalcColumnNames(Recalculation(layout, settings));
+        job.rowsDone = QStringLiteral("recalculated");
+        job.rowsUndone = QStringLiteral("not recalculated");
         job.makeAppender = [layout, settings](const ConversionJob &run) {
             return std::make_unique<RecalcAppender>(run, layout, settings);
         };

@@ -35,6 +35,7 @@ bool RockRowAppender::report(RowBlock &block, size_t rowIndex, const QList<Findi
     block.anyReported = block.anyReported || !findings.isEmpty();
     block.tallies[0].add(
         {done ? ConvertedCell::Outcome::Converted : ConvertedCell::Outcome::Failed, false, false, 0, -1});
+    block.tallies[0].reported += findings.isEmpty() ? 0 : 1;
     return done || !m_job.strict;
 }
 

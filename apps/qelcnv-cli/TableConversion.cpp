@@ -138,8 +138,12 @@ std::string TableConversion::messagesOf(const RowBlock &block, const ConversionJ
 void TableConversion::writeSummary(const ConversionJob &job)
 {
     std::string lines;
-    for (qsizetype i = 0; i < job.tallied.size(); ++i)
-        lines += m_tallies[size_t(i)].summary(job.tallied[i]).toStdString() + '\n';
+    for (qsizetype i = 0; i < job.tallied.size(); ++i) {
+        const TargetTally &tally = m_tallies[size_t(i)];
+        const QString line = job.rowsDone.isEmpty() ? tally.summary(job.tallied[i])
+                                                    : tally.rowSummary(job.tallied[i], job.rowsDone, job.rowsUndone);
+        lines += line.toStdString() + '\n';
+    }
     writeError(lines);
 }
 

@@ -74,11 +74,15 @@ struct QELCNV_CORE_EXPORT TargetTally {
     qint64 negative = 0; // converted cells below zero, counted among the converted as well
     qint64 failed = 0;
     qint64 notAnalysed = 0;
+    qint64 reported = 0; // rows with findings, where a row is one analysis (recalc, norm, mineral)
 
     void add(const ConvertedCell &cell);
     TargetTally &operator+=(const TargetTally &other);
     // "Fe ppm: 4 rows, 2 converted, 1 qualified, 0 negative, 1 failed, 0 not analysed".
     QString summary(const QString &target) const;
+    // Where each row is one analysis, converted or failed as a whole, in the words
+    // of the command: "norm: 4 rows, 3 normed, 1 not normed, 2 with findings".
+    QString rowSummary(const QString &command, const QString &done, const QString &undone) const;
 };
 
 /*!

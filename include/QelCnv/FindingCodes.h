@@ -94,5 +94,7 @@ inline constexpr char Carbonatite[] = "carbonatite";
 inline constexpr char SilicaDeficit[] = "silica-deficit";
 // A warning: P2O5, F, Cl, SO3, S or Cr2O3 beyond the cation its mineral takes, left out of the norm.
 inline constexpr char NormLeftover[] = "norm-leftover";
+// A warning: a table row normed without Al2O3, MgO, CaO, Na2O or K2O (no column, or an empty cell), counted as 0.
+inline constexpr char NormMissingOxide[] = "norm-missing-oxide";
 
 } // namespace QelCnv::FindingCode

@@ -82,7 +82,9 @@ QELCNV_CORE_EXPORT NormResult cipwNorm(const QStringList &oxides, const std::vec
  * the settings' rule, volatile-free 100 %: `anhydrous` is always on) and the
  * adjusted analysis normed. A CO2 column (a volatile to the recalculation) is
  * the rock's carbonate: where it holds a number, the norm takes it with the
- * adjusted oxides, all brought to 100 %. One per thread.
+ * adjusted oxides, all brought to 100 %. A row normed without Al2O3, MgO,
+ * CaO, Na2O or K2O (no column, or an empty cell) counts them as 0, with the
+ * warning "norm-missing-oxide" naming them. One per thread.
  */
 class QELCNV_CORE_EXPORT CipwNorm {
 public:
@@ -96,6 +98,8 @@ public:
     NormResult norm(const Recalculated &adjusted, double carbonDioxide = 0) const;
 
 private:
+    void warnMissingMajors(const Recalculated &adjusted, NormResult &out) const;
+
     Recalculation m_recalculation;
     std::vector<int> m_constituents; // per oxide of the recalculation: the norm's constituent, or -1
     qsizetype m_carbonDioxide = -1;  // the layout's CO2 constituent

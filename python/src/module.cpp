@@ -143,6 +143,7 @@ PYBIND11_MODULE(_core, m)
     codes["carbonatite"] = QelCnv::FindingCode::Carbonatite;
     codes["silica_deficit"] = QelCnv::FindingCode::SilicaDeficit;
     codes["norm_leftover"] = QelCnv::FindingCode::NormLeftover;
+    codes["norm_missing_oxide"] = QelCnv::FindingCode::NormMissingOxide;
     m.attr("finding_codes") = codes;
     // The range of the interface's 16-bit integers (digits, counts, positions).
     m.attr("int16_range") = py::make_tuple(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());

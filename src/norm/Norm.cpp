@@ -1,5 +1,7 @@
 #include "NormAllocation.h"
+#include "NormWeights.h"
 
+#include <QelCnv/FindingCodes.h>
 #include <QelCnv/Norm.h>
 
 #include <cmath>
@@ -95,6 +97,31 @@ CipwNorm::CipwNorm(const RockLayout &layout, const RecalcSettings &settings)
     }
 }
 
+// A norm made without a major oxide is a norm of another rock: the row says which it lacked.
+void CipwNorm::warnMissingMajors(const Recalculated &adjusted, NormResult &out) const
+{
+    static constexpr std::array<NormWeights::Constituent, 5> kMajors{
+        NormWeights::Al2O3, NormWeights::MgO, NormWeights::CaO, NormWeights::Na2O, NormWeights::K2O};
+    QStringList missing;
+    for (const NormWeights::Constituent major : kMajors) {
+        bool given = false;
+        for (size_t k = 0; k < m_constituents.size() && k < adjusted.oxides.size(); ++k)
+            given = given || (m_constituents[k] == major && !std::isnan(adjusted.oxides[k]));
+        if (!given)
+            missing.append(NormWeights::nameOf(major));
+    }
+    if (missing.isEmpty())
+        return;
+    out.findings.append(Finding{Finding::Severity::Warning,
+                                QLatin1String(FindingCode::NormMissingOxide),
+                                -1,
+                                0,
+                                QStringLiteral("The analysis gives no %1: the norm counts %2 as 0.")
+                                    .arg(missing.join(QLatin1String(", ")),
+                                         missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+                                {}});
+}
+
 NormResult CipwNorm::norm(const Recalculated &adjusted, double carbonDioxide) const
 {
     if (!adjusted.recalculated) {
@@ -115,6 +142,8 @@ NormResult CipwNorm::norm(const Recalculated &adjusted, double carbonDioxide) co
     } else {
         out = normOf(m_constituents, adjusted.oxides);
     }
+    if (out.normed)
+        warnMissingMajors(adjusted, out);
     if (!adjusted.findings.isEmpty())
         out.findings = adjusted.findings + out.findings;
     return out;

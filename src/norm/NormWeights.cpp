@@ -41,6 +41,8 @@ int constituentNamed(const QString &name)
     return -1;
 }
 
+QString nameOf(Constituent constituent) { return QLatin1String(kFormulas[size_t(constituent)].name); }
+
 double molecularWeight(int constituent)
 {
     const Formula &f = kFormulas[size_t(constituent)];

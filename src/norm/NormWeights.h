@@ -16,6 +16,8 @@ enum Constituent : int {
 
 // The constituent an adjusted analysis names ("SiO2", "F"), or -1.
 int constituentNamed(const QString &name);
+// Its name as an adjusted analysis writes it ("Al2O3").
+QString nameOf(Constituent constituent);
 // Its molecular weight, g/mol, from the norm's atomic weights.
 double molecularWeight(int constituent);
 

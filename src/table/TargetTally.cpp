@@ -24,6 +24,7 @@ TargetTally &TargetTally::operator+=(const TargetTally &other)
     negative += other.negative;
     failed += other.failed;
     notAnalysed += other.notAnalysed;
+    reported += other.reported;
     return *this;
 }
 
@@ -33,6 +34,13 @@ QString TargetTally::summary(const QString &target) const
         .arg(target.trimmed(), QString::number(rows), rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
              QString::number(converted), QString::number(qualified), QString::number(negative), QString::number(failed),
              QString::number(notAnalysed));
+}
+
+QString TargetTally::rowSummary(const QString &command, const QString &done, const QString &undone) const
+{
+    return QStringLiteral("%1: %2 %3, %4 %5, %6 %7, %8 with findings")
+        .arg(command, QString::number(rows), rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
+             QString::number(converted), done, QString::number(failed), undone, QString::number(reported));
 }
 
 } // namespace QelCnv

@@ -428,6 +428,42 @@ private slots:
         QVERIFY(std::isnan(noIron.sum));
     }
 
+    // clang-format off
+    // A row without a major oxide is normed with it as 0 and says which it lacked;
+    // an analysed 0 is an amount.
+    void missingMajors_data()
+    {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QString>("message");
+        const QStringList header{"SiO2 %", "Al2O3 %", "Fe2O3T %", "MgO %", "CaO %", "Na2O %", "K2O %"};
+        const QStringList basalt{"49.5", "14", "12", "7", "11", "2.5", "0.6"};
+        QTest::newRow("every major") << header << basalt << QString();
+        QTest::newRow("K2O analysed 0") << header << (QStringList(basalt.mid(0, 6)) << "0") << QString();
+        QTest::newRow("no K2O column") << header.mid(0, 6) << basalt.mid(0, 6)
+                                       << "The analysis gives no K2O: the norm counts it as 0.";
+        QTest::newRow("Na2O and K2O cells empty")
+            << header << (QStringList(basalt.mid(0, 5)) << "" << "")
+            << "The analysis gives no Na2O, K2O: the norm counts them as 0.";
+        QTest::newRow("only SiO2 and iron") << QStringList{"SiO2 %", "FeOT %"} << QStringList{"45", "20"}
+                                            << "The analysis gives no Al2O3, MgO, CaO, Na2O, K2O: the norm "
+                                               "counts them as 0.";
+    }
+    // clang-format on
+    void missingMajors()
+    {
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, row);
+        QFETCH(QString, message);
+        const NormResult norm = normOfRow(header, row, "0.8");
+        QVERIFY2(norm.normed, qPrintable(codesOf(norm).join(',')));
+        QCOMPARE(codesOf(norm), message.isEmpty() ? QStringList() : QStringList{QelCnv::FindingCode::NormMissingOxide});
+        if (!message.isEmpty()) {
+            QCOMPARE(norm.findings.first().severity, QelCnv::Finding::Severity::Warning);
+            QCOMPARE(norm.findings.first().message, message);
+        }
+    }
+
     void columns()
     {
         const QStringList names = QelCnv::normColumnNames();

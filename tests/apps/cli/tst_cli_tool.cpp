@@ -222,8 +222,9 @@ private slots:
         QVERIFY(one.out == four.out);
         QVERIFY(one.err == four.err);
         QCOMPARE(one.out.count('\n'), table.count('\n'));
-        QVERIFY(one.err.endsWith("recalc: 40000 rows, 39603 converted, 0 qualified, 0 negative, 397 failed, "
-                                 "0 not analysed\n"));
+        // Every row is reported: the failed ones, and the others for their Mg# without MgO.
+        QVERIFY(
+            one.err.endsWith("recalc: 40000 rows, 39603 recalculated, 397 not recalculated, 40000 with findings\n"));
     }
 
     // norm runs through the same blocks: every job count writes the same rows and messages.
