@@ -1,9 +1,12 @@
 """qelcnv.geochem.mineral_formula and qelcnv.dask.mineral_formula: the tool's columns and cells, the olivine
-of a course page, Droop's ferric iron, rows without a formula, refusals.
+of a course page and a laboratory's phlogopite, Droop's ferric iron, rows without a formula, refusals.
 
 Sources: the olivine on 4 oxygens is R. April's GEOL 201 notes "Formulation" (Colgate University), printed
-Si 0.989, Fe 0.870, Mn 0.012, Mg 1.140; the garnets are ideal formulae (Alm70 Prp20 Sps5 Grs5 and
-Ca3 Fe2+3 Al2.8 Fe3+1.2 Si6 O24) written as wt % with the IUPAC 2021 weights, so their formula is known."""
+Si 0.989, Fe 0.870, Mn 0.012, Mg 1.140; the phlogopite on 11 oxygens is the Northern Arizona University
+microprobe laboratory's worked example 6.2.4.1 "Phlogopite Mica"
+(www4.nau.edu/microanalysis/Microprobe/AnalData-Mica.html), printed to 3 decimals; the garnets are ideal
+formulae (Alm70 Prp20 Sps5 Grs5 and Ca3 Fe2+3 Al2.8 Fe3+1.2 Si6 O24) written as wt % with the IUPAC 2021
+weights, so their formula is known."""
 
 import io
 import pathlib
@@ -33,6 +36,17 @@ def test_olivine_as_printed():
     assert ours.at[0, "Fe3+ apfu"] == 0
     assert ours.at[0, "total %"] == pytest.approx(99.29)
     assert ours.at[0, "Fo %"] + ours.at[0, "Fa %"] == pytest.approx(100)
+
+
+def test_phlogopite_as_printed():
+    frame = pd.DataFrame({"Sample": ["NAU Hickey Formation"], "SiO2": [37.7], "TiO2": [2.26], "Al2O3": [14.45],
+                          "Cr2O3": [0.60], "FeO": [10.1], "MnO": [0.08], "MgO": [20.4], "BaO": [0.50],
+                          "Na2O": [0.71], "K2O": [9.16]})
+    ours = geochem.mineral_formula(frame, oxygens=11, weights="2021")
+    printed = {"Si": 2.752, "Ti": 0.124, "Al": 1.243, "Cr": 0.035, "Fe2+": 0.617, "Mn": 0.005, "Mg": 2.220,
+               "Ba": 0.014, "Na": 0.100, "K": 0.853}
+    for cation, value in printed.items():
+        assert abs(ours.at[0, cation + " apfu"] - value) <= 0.0005 + 5e-5, cation
 
 
 @pytest.mark.parametrize("args, options", [

@@ -6,6 +6,16 @@
 //   Colgate University (classes.colgate.edu/rapril/geol201/summaries/formulation.html,
 //   also on geoclassroom.com/mineralogy/xlformula.shtml): SiO2 34.96, FeO 36.77,
 //   MnO 0.52, MgO 27.04 wt % give Si 0.989, Fe 0.870, Mn 0.012, Mg 1.140 (printed).
+// - Phlogopite on 11 oxygens: Northern Arizona University Electron Microprobe
+//   Laboratory, "Microprobe Analysis of Minerals", 6.2.4.1 "Phlogopite Mica"
+//   (www4.nau.edu/microanalysis/Microprobe/AnalData-Mica.html): a phlogopite of the
+//   Hickey Formation, central Arizona, SiO2 37.7, TiO2 2.26, Al2O3 14.45, Cr2O3 0.60,
+//   FeO 10.1, MnO 0.08, MgO 20.4, BaO 0.50, Na2O 0.71, K2O 9.16 wt % (CaO n.d.; its
+//   F 3.02 is left out of the oxygens there as here), 2.5083 oxygens, factor 4.3854,
+//   printed Si 2.752, Ti 0.124, Al 1.243, Cr 0.035, Fe 0.617, Mn 0.005, Mg 2.220,
+//   Ba 0.014, Na 0.100, K 0.853. Printed to 3 decimals: reproduced within half a unit
+//   of the last place (the page's molecular weights differ from the 2021 ones by
+//   less than 1e-4 relative, a few 1e-5 apfu here); largest difference 0.0005 (Fe).
 // - Garnet (24 oxygens), pyroxene (6), feldspar (8), spinel (4) and the ferric
 //   garnet of Droop's test: analyses made from ideal formulae (the end members
 //   of Deer, Howie and Zussman, "An Introduction to the Rock-Forming Minerals")
@@ -150,6 +160,41 @@ private slots:
         QVERIFY(std::abs(row.endMembers[0] - 100 * 1.1401 / (1.1401 + 0.8698)) < 0.02);
         QVERIFY(std::abs(row.endMembers[0] + row.endMembers[1] - 100) < 1e-9);
         QVERIFY(row.findings.isEmpty());
+    }
+
+    // Worked examples as printed (see the sources above), each on its own basis.
+    void printedExamples_data()
+    {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QList<double>>("percent");
+        QTest::addColumn<double>("oxygens");
+        QTest::addColumn<Atoms>("printed");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("phlogopite, 11 O (NAU microprobe laboratory)")
+            << QStringList{"SiO2", "TiO2", "Al2O3", "Cr2O3", "FeO", "MnO", "MgO", "BaO", "Na2O", "K2O"}
+            << QList<double>{37.7, 2.26, 14.45, 0.60, 10.1, 0.08, 20.4, 0.50, 0.71, 9.16} << 11.0
+            << Atoms{{"Si", 2.752}, {"Ti", 0.124}, {"Al", 1.243}, {"Cr", 0.035}, {"Fe2+", 0.617},
+                     {"Mn", 0.005}, {"Mg", 2.220}, {"Ba", 0.014}, {"Na", 0.100}, {"K", 0.853}}
+            << 0.0005 + 5e-5; // half the last printed place, and the page's molecular weights
+    }
+    void printedExamples()
+    {
+        QFETCH(QStringList, header);
+        QFETCH(QList<double>, percent);
+        QFETCH(double, oxygens);
+        QFETCH(Atoms, printed);
+        QFETCH(double, tolerance);
+        const RockLayout layout = RockLayout::read(header);
+        const MineralFormula formula(layout, MineralSettings{oxygens, 0, FerricRule::None, {}, "2021"});
+        const MineralFormulaRow row = formula.formula(RockAnalysis::ofPercent({percent.begin(), percent.end()}));
+        QVERIFY(row.computed);
+        QCOMPARE(formula.cationNames().size() - 1, qsizetype(printed.size())); // and Fe3+, 0 here
+        for (const auto &[cation, value] : printed) {
+            const double ours = apfu(header, row, cation);
+            QVERIFY2(std::abs(ours - value) <= tolerance,
+                     qPrintable(QStringLiteral("%1: %2, printed %3").arg(cation).arg(ours).arg(value)));
+        }
+        QCOMPARE(apfu(header, row, "Fe3+"), 0.0);
     }
 
     // Ideal formulae, as analyses: every group's basis gives the coefficients back.
