@@ -4,9 +4,11 @@ of a course page and a laboratory's phlogopite, Droop's ferric iron, rows withou
 Sources: the olivine on 4 oxygens is R. April's GEOL 201 notes "Formulation" (Colgate University), printed
 Si 0.989, Fe 0.870, Mn 0.012, Mg 1.140; the phlogopite on 11 oxygens is the Northern Arizona University
 microprobe laboratory's worked example 6.2.4.1 "Phlogopite Mica"
-(www4.nau.edu/microanalysis/Microprobe/AnalData-Mica.html), printed to 3 decimals; the garnets are ideal
-formulae (Alm70 Prp20 Sps5 Grs5 and Ca3 Fe2+3 Al2.8 Fe3+1.2 Si6 O24) written as wt % with the IUPAC 2021
-weights, so their formula is known."""
+(www4.nau.edu/microanalysis/Microprobe/AnalData-Mica.html), printed to 3 decimals; the garnet on 12 oxygens
+is the LMU GeoWiki page "Berechnung von Mineralformeln" (geowiki.geo.lmu.de/wiki/Berechnung_von_Mineralformeln),
+printed to 3 decimals (as transcribed in github.com/abuseki/hularr, tests/testthat/test-minRecalc.R); the garnets
+of the tool's case are ideal formulae (Alm70 Prp20 Sps5 Grs5 and Ca3 Fe2+3 Al2.8 Fe3+1.2 Si6 O24) written as
+wt % with the IUPAC 2021 weights, so their formula is known."""
 
 import io
 import pathlib
@@ -45,6 +47,15 @@ def test_phlogopite_as_printed():
     ours = geochem.mineral_formula(frame, oxygens=11, weights="2021")
     printed = {"Si": 2.752, "Ti": 0.124, "Al": 1.243, "Cr": 0.035, "Fe2+": 0.617, "Mn": 0.005, "Mg": 2.220,
                "Ba": 0.014, "Na": 0.100, "K": 0.853}
+    for cation, value in printed.items():
+        assert abs(ours.at[0, cation + " apfu"] - value) <= 0.0005 + 5e-5, cation
+
+
+def test_garnet_as_printed():
+    frame = pd.DataFrame({"Sample": ["LMU GeoWiki"], "SiO2": [36.3], "Al2O3": [22.03], "FeO": [29.7],
+                          "MnO": [1.25], "MgO": [2.13], "CaO": [8.54]})
+    ours = geochem.mineral_formula(frame, oxygens=12, weights="2021")
+    printed = {"Si": 2.908, "Al": 2.080, "Fe2+": 1.990, "Mn": 0.085, "Mg": 0.254, "Ca": 0.733}
     for cation, value in printed.items():
         assert abs(ours.at[0, cation + " apfu"] - value) <= 0.0005 + 5e-5, cation
 

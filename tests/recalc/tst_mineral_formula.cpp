@@ -16,6 +16,18 @@
 //   Ba 0.014, Na 0.100, K 0.853. Printed to 3 decimals: reproduced within half a unit
 //   of the last place (the page's molecular weights differ from the 2021 ones by
 //   less than 1e-4 relative, a few 1e-5 apfu here); largest difference 0.0005 (Fe).
+// - Garnet on 12 oxygens: Ludwig-Maximilians-Universitaet Muenchen, GeoWiki page
+//   "Berechnung von Mineralformeln" (geowiki.geo.lmu.de/wiki/Berechnung_von_Mineralformeln):
+//   SiO2 36.3, Al2O3 22.03, FeO 29.7, MnO 1.25, MgO 2.13, CaO 8.54 wt % give Si 2.908, Al 2.080,
+//   Fe 1.990, Mn 0.085, Mg 0.254, Ca 0.733. Largest difference 0.0005 (Si 2.9085), within half
+//   the last place and the weights' effect.
+// - Garnet with Fe2O3 analysed, 12 oxygens: M. Okrusch and S. Matthes, "Mineralogie. Eine
+//   Einfuehrung in die spezielle Mineralogie, Petrologie und Lagerstaettenkunde", 9th ed.,
+//   Springer Spektrum 2014 (doi:10.1007/978-3-642-34660-6): SiO2 37.1, Al2O3 20.3, Fe2O3 0.5,
+//   FeO 33, MnO 5.45, MgO 2.28, CaO 0.99 wt % give Si 3.022, Al 1.949, Fe3+ 0.031, Fe2+ 2.248,
+//   Mn 0.376, Mg 0.277, Ca 0.087; largest difference 0.0006 (Ca 0.0864), within 1e-3.
+//   Both garnets as transcribed, with their sources, in the tests of the R package hularr
+//   (github.com/abuseki/hularr, tests/testthat/test-minRecalc.R).
 // - Garnet (24 oxygens), pyroxene (6), feldspar (8), spinel (4) and the ferric
 //   garnet of Droop's test: analyses made from ideal formulae (the end members
 //   of Deer, Howie and Zussman, "An Introduction to the Rock-Forming Minerals")
@@ -176,6 +188,17 @@ private slots:
             << Atoms{{"Si", 2.752}, {"Ti", 0.124}, {"Al", 1.243}, {"Cr", 0.035}, {"Fe2+", 0.617},
                      {"Mn", 0.005}, {"Mg", 2.220}, {"Ba", 0.014}, {"Na", 0.100}, {"K", 0.853}}
             << 0.0005 + 5e-5; // half the last printed place, and the page's molecular weights
+        QTest::newRow("garnet, 12 O (LMU GeoWiki)")
+            << QStringList{"SiO2", "Al2O3", "FeO", "MnO", "MgO", "CaO"}
+            << QList<double>{36.3, 22.03, 29.7, 1.25, 2.13, 8.54} << 12.0
+            << Atoms{{"Si", 2.908}, {"Al", 2.080}, {"Fe2+", 1.990}, {"Mn", 0.085}, {"Mg", 0.254}, {"Ca", 0.733}}
+            << 0.0005 + 5e-5;
+        QTest::newRow("garnet with Fe2O3, 12 O (Okrusch and Matthes)")
+            << QStringList{"SiO2", "Al2O3", "Fe2O3", "FeO", "MnO", "MgO", "CaO"}
+            << QList<double>{37.1, 20.3, 0.5, 33, 5.45, 2.28, 0.99} << 12.0
+            << Atoms{{"Si", 3.022}, {"Al", 1.949}, {"Fe3+", 0.031}, {"Fe2+", 2.248},
+                     {"Mn", 0.376}, {"Mg", 0.277}, {"Ca", 0.087}}
+            << 1e-3; // Ca 0.0864 against 0.087: more than half the last place
     }
     void printedExamples()
     {
@@ -188,13 +211,15 @@ private slots:
         const MineralFormula formula(layout, MineralSettings{oxygens, 0, FerricRule::None, {}, "2021"});
         const MineralFormulaRow row = formula.formula(RockAnalysis::ofPercent({percent.begin(), percent.end()}));
         QVERIFY(row.computed);
-        QCOMPARE(formula.cationNames().size() - 1, qsizetype(printed.size())); // and Fe3+, 0 here
+        const bool ferric = printed.count("Fe3+") > 0; // Fe2O3 analysed; else its Fe3+ column holds 0
+        QCOMPARE(formula.cationNames().size(), qsizetype(printed.size()) + (ferric ? 0 : 1));
         for (const auto &[cation, value] : printed) {
             const double ours = apfu(header, row, cation);
             QVERIFY2(std::abs(ours - value) <= tolerance,
                      qPrintable(QStringLiteral("%1: %2, printed %3").arg(cation).arg(ours).arg(value)));
         }
-        QCOMPARE(apfu(header, row, "Fe3+"), 0.0);
+        if (!ferric)
+            QCOMPARE(apfu(header, row, "Fe3+"), 0.0);
     }
 
     // Ideal formulae, as analyses: every group's basis gives the coefficients back.
