@@ -257,7 +257,10 @@ private slots:
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out.count('\n'), 2); // the header and row a
         QVERIFY(run.out.split('\n').value(1).startsWith("a,50,9,7,"));
-        QVERIFY2(run.err.startsWith("-:3: Too little SiO2 for the norm"), run.err.constData());
+        // A warning (row a lacks major oxides) does not end the run; row b's error does.
+        QVERIFY2(run.err.startsWith("-:2: The analysis gives no Al2O3, CaO, Na2O, K2O: the norm counts them as 0.\n"
+                                    "-:3: Too little SiO2 for the norm"),
+                 run.err.constData());
     }
 
     // norm's help lists its options, recalc's own columns not among them.
