@@ -58,7 +58,7 @@ constexpr std::array<OptionSpec, 14> kConvertOptions = {{
     {"help", nullptr, "show this text"},
 }};
 
-constexpr std::array<OptionSpec, 17> kRecalcOptions = {{
+constexpr std::array<OptionSpec, 18> kRecalcOptions = {{
     {"fe-split", "RULE",
      "how total iron is split into FeO and Fe2O3: lemaitre-volcanic (the default), lemaitre-plutonic, "
      "as-analysed (the row's own FeO and Fe2O3), a mass ratio FeO/(FeO+Fe2O3) such as 0.8, or fe3=RATIO "
@@ -74,6 +74,9 @@ constexpr std::array<OptionSpec, 17> kRecalcOptions = {{
     {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
     {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
     {"default-unit", "UNIT", "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"},
+    {"below-limit", "keep|half|zero|limit|empty",
+     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the row is not computed (the "
+     "default), half the limit, zero, the limit, or an empty cell (not given)"},
     {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
     {"strict", nullptr, "end the run at the first row that cannot be recalculated"},
     {"quiet", nullptr, "write neither the rules, the progress nor the summary"},
@@ -81,7 +84,7 @@ constexpr std::array<OptionSpec, 17> kRecalcOptions = {{
     {"help", nullptr, "show this text"},
 }};
 
-constexpr std::array<OptionSpec, 15> kMineralOptions = {{
+constexpr std::array<OptionSpec, 16> kMineralOptions = {{
     {"group", "olivine|pyroxene|feldspar|garnet|spinel",
      "the mineral group: its oxygens and cations per formula unit and its end members"},
     {"oxygens", "N", "the formula on N oxygens (instead of the group's basis)"},
@@ -93,6 +96,9 @@ constexpr std::array<OptionSpec, 15> kMineralOptions = {{
     {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
     {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
     {"default-unit", "UNIT", "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"},
+    {"below-limit", "keep|half|zero|limit|empty",
+     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the row is not computed (the "
+     "default), half the limit, zero, the limit, or an empty cell (not given)"},
     {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
     {"strict", nullptr, "end the run at the first row without a formula"},
     {"quiet", nullptr, "write neither the rules, the progress nor the summary"},
@@ -100,7 +106,7 @@ constexpr std::array<OptionSpec, 15> kMineralOptions = {{
     {"help", nullptr, "show this text"},
 }};
 
-constexpr std::array<OptionSpec, 13> kNormOptions = {{
+constexpr std::array<OptionSpec, 14> kNormOptions = {{
     {"fe-split", "RULE",
      "how total iron is split into FeO and Fe2O3 before the norm: lemaitre-volcanic (the default), "
      "lemaitre-plutonic, as-analysed, a mass ratio FeO/(FeO+Fe2O3) such as 0.8, or fe3=RATIO"},
@@ -111,6 +117,9 @@ constexpr std::array<OptionSpec, 13> kNormOptions = {{
     {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
     {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
     {"default-unit", "UNIT", "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"},
+    {"below-limit", "keep|half|zero|limit|empty",
+     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the row is not computed (the "
+     "default), half the limit, zero, the limit, or an empty cell (not given)"},
     {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
     {"strict", nullptr, "end the run at the first row that cannot be normed"},
     {"quiet", nullptr, "write neither the rules, the progress nor the summary"},
@@ -310,6 +319,18 @@ std::optional<QString> readTableRun(const QCommandLineParser &parser, const QStr
     return std::nullopt;
 }
 
+// Reads --below-limit into `choice` where it is given; the reason when it names no choice.
+std::optional<QString> readBelowLimit(const QCommandLineParser &parser, BelowLimit &choice)
+{
+    if (!parser.isSet(QStringLiteral("below-limit")))
+        return std::nullopt;
+    const std::optional<BelowLimit> named = belowLimitNamed(parser.value(QStringLiteral("below-limit")));
+    if (!named)
+        return QStringLiteral("--below-limit is keep, half, zero, limit or empty");
+    choice = *named;
+    return std::nullopt;
+}
+
 // Reads --digits and --below-limit; the reason when one is out of its range.
 std::optional<QString> readNumbers(const QCommandLineParser &parser, ConvertOptions &options)
 {
@@ -322,13 +343,7 @@ std::optional<QString> readNumbers(const QCommandLineParser &parser, ConvertOpti
                 .arg(std::numeric_limits<qint16>::max())
                 .arg(AutomaticDigits);
     }
-    if (parser.isSet(QStringLiteral("below-limit"))) {
-        const std::optional<BelowLimit> choice = belowLimitNamed(parser.value(QStringLiteral("below-limit")));
-        if (!choice)
-            return QStringLiteral("--below-limit is keep, half, zero, limit or empty");
-        options.cells.belowLimit = *choice;
-    }
-    return std::nullopt;
+    return readBelowLimit(parser, options.cells.belowLimit);
 }
 
 Command parseConvert(QCommandLineParser &parser, int cores)
@@ -389,6 +404,8 @@ Command parseRecalc(QCommandLineParser &parser, int cores)
     options.jobs = cores;
     if (const std::optional<QString> reason = readRecalcValues(parser, options))
         return invalid(*reason);
+    if (const std::optional<QString> reason = readBelowLimit(parser, options.settings.belowLimit))
+        return invalid(*reason);
     options.settings.anhydrous = parser.isSet(QStringLiteral("anhydrous"));
     options.settings.molecular = parser.isSet(QStringLiteral("molecular"));
     options.settings.cations = parser.isSet(QStringLiteral("cations"));
@@ -440,6 +457,8 @@ Command parseMineral(QCommandLineParser &parser, int cores)
     options.jobs = cores;
     if (const std::optional<QString> reason = readMineralBasis(parser, options))
         return invalid(*reason);
+    if (const std::optional<QString> reason = readBelowLimit(parser, options.settings.belowLimit))
+        return invalid(*reason);
     if (parser.isSet(QStringLiteral("volatiles")))
         options.volatiles = listOption(parser, "volatiles");
     if (parser.isSet(QStringLiteral("default-unit")))
@@ -459,6 +478,8 @@ Command parseNorm(QCommandLineParser &parser, int cores)
     RecalcOptions &options = command.recalc;
     options.jobs = cores;
     if (const std::optional<QString> reason = readRecalcValues(parser, options))
+        return invalid(*reason);
+    if (const std::optional<QString> reason = readBelowLimit(parser, options.settings.belowLimit))
         return invalid(*reason);
     options.settings.anhydrous = true;
     if (const std::optional<QString> reason = readTableRun(parser, QStringLiteral("norm"), options))

@@ -30,4 +30,10 @@ int failRun(const QString &message)
     return 2;
 }
 
+void writeBelowLimitRule(BelowLimit choice)
+{
+    if (choice != BelowLimit::Keep)
+        writeError((QStringLiteral("Below limits: ") + belowLimitRule(choice) + QLatin1Char('\n')).toStdString());
+}
+
 } // namespace QelCnv::Cli

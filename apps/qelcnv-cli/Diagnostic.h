@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QelCnv/CellConversion.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -22,5 +24,8 @@ std::string toolLine(const QString &message);
 
 // Writes the tool line of a run that cannot go on and answers its exit status, 2.
 int failRun(const QString &message);
+
+// Writes the rules line "Below limits: ..." of a run that substitutes cells below a limit; nothing under Keep.
+void writeBelowLimitRule(BelowLimit choice);
 
 } // namespace QelCnv::Cli

@@ -40,6 +40,7 @@ void reportRules(const RockLayout &layout, const MineralOptions &options, const 
             .arg(headersOf(layout, false), headersOf(layout, true), basisOf(options),
                  droop ? QStringLiteral("Droop (1987), F = 2X(1 - T/S)") : QStringLiteral("as analysed"), weights);
     writeError(text.toStdString());
+    writeBelowLimitRule(options.settings.belowLimit);
 }
 
 } // namespace

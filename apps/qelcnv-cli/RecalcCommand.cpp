@@ -32,6 +32,7 @@ void reportRules(const RockLayout &layout, const RecalcSettings &settings)
                  listOf(layout, [](RockRole role) { return role == RockRole::Volatile; }), settings.split.description(),
                  settings.weights);
     writeError(text.toStdString());
+    writeBelowLimitRule(settings.belowLimit);
 }
 
 } // namespace

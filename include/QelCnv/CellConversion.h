@@ -23,6 +23,10 @@ namespace QelCnv {
 // number, or an empty cell.
 enum class BelowLimit { Keep, Half, Zero, Limit, Empty };
 
+// What the choice makes of "<x" and "n.d." cells, for the rules a run reports:
+// BelowLimit::Half -> "\"<x\" as x/2, \"n.d.\" as written".
+QELCNV_CORE_EXPORT QString belowLimitRule(BelowLimit choice);
+
 // How the cells of a table are converted.
 struct QELCNV_CORE_EXPORT CellSettings {
     QString weights = QLatin1String(BuiltInAtomicWeights); // the atomic weight table

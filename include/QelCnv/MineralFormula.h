@@ -68,6 +68,7 @@ struct QELCNV_CORE_EXPORT MineralSettings {
     FerricRule ferric = FerricRule::None;
     QList<EndMember> endMembers;
     QString weights = QLatin1String(BuiltInAtomicWeights);
+    BelowLimit belowLimit = BelowLimit::Keep; // what a table row's "<x" and "n.d." cells become
 
     // A group's basis and end members.
     static MineralSettings ofGroup(const MineralGroup &group);

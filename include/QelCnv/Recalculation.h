@@ -48,6 +48,7 @@ struct QELCNV_CORE_EXPORT RecalcSettings {
     bool cations = false;   // cation proportions and fractions, oxygen proportion
     bool mgNumber = false;
     QString weights = QLatin1String(BuiltInAtomicWeights);
+    BelowLimit belowLimit = BelowLimit::Keep; // what a table row's "<x" and "n.d." cells become
 };
 
 /*!

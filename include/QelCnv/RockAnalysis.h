@@ -91,8 +91,11 @@ struct QELCNV_CORE_EXPORT RockAnalysis {
     bool holds(qsizetype i) const { return kinds[size_t(i)] != CellAmount::Kind::NotAnalysed; }
     bool isNumber(qsizetype i) const { return kinds[size_t(i)] == CellAmount::Kind::Number; }
 
-    // Reads a row's cells, given for the layout's columns() in that order.
-    void read(const RockLayout &layout, const TableCell *cells, const AmountReader &reader);
+    // Reads a row's cells, given for the layout's columns() in that order; a
+    // cell below a limit, or not detected, becomes what `belowLimit` makes it
+    // (as convert's --below-limit: Keep leaves it, which a recalculation refuses).
+    void read(const RockLayout &layout, const TableCell *cells, const AmountReader &reader,
+              BelowLimit belowLimit = BelowLimit::Keep);
     // Amounts given in wt % per constituent (NaN: none given).
     static RockAnalysis ofPercent(const std::vector<double> &percent);
 };

@@ -52,20 +52,21 @@ def _recalc_partition(partition, options):
 
 def recalc(ddf, fe_split="lemaitre-volcanic", anhydrous=True, volatiles=None, molecular=False, cations=False,
            mg_number=False, weights=BUILT_IN_WEIGHTS, carry=None, errors="warn", decimal=".",
-           negative_as_limit=False, default_unit="%"):
+           negative_as_limit=False, default_unit="%", below_limit=None):
     """A lazy dask.dataframe with the columns qelcnv.geochem.recalc() answers for each partition of `ddf`
     (the same arguments), by map_partitions with the result's meta declared: "Iron from" of texts, the
     others float64. The column names and arguments are checked at once; cells when computed."""
     _pandas._choice(errors, "errors", _pandas._ERRORS)
     job = _geochem._job(ddf.columns, fe_split, anhydrous, volatiles, molecular, cations, mg_number, weights, carry,
-                        decimal, negative_as_limit, default_unit)
+                        decimal, negative_as_limit, default_unit, below_limit)
     names = job.columns()
     meta = pd.DataFrame({names[0]: np.array([], dtype=object)}, index=ddf._meta.index)
     for name in names[1:]:
         meta[name] = np.array([], dtype=np.float64)
     options = {"fe_split": fe_split, "anhydrous": anhydrous, "volatiles": volatiles, "molecular": molecular,
                "cations": cations, "mg_number": mg_number, "weights": weights, "carry": carry, "errors": errors,
-               "decimal": decimal, "negative_as_limit": negative_as_limit, "default_unit": default_unit}
+               "decimal": decimal, "negative_as_limit": negative_as_limit, "default_unit": default_unit,
+               "below_limit": below_limit}
     return ddf.map_partitions(_recalc_partition, options, meta=meta)
 
 
@@ -74,17 +75,18 @@ def _mineral_partition(partition, options):
 
 
 def mineral_formula(ddf, group=None, oxygens=None, cations=None, fe3="none", weights=BUILT_IN_WEIGHTS,
-                    volatiles=None, errors="warn", decimal=".", negative_as_limit=False, default_unit="%"):
+                    volatiles=None, errors="warn", decimal=".", negative_as_limit=False, default_unit="%",
+                    below_limit=None):
     """A lazy dask.dataframe with the columns qelcnv.geochem.mineral_formula() answers for each partition
     of `ddf` (the same arguments), all float64, by map_partitions. The column names and arguments are
     checked at once; cells when computed."""
     _pandas._choice(errors, "errors", _pandas._ERRORS)
     job = _geochem._mineral_job(ddf.columns, group, oxygens, cations, fe3, weights, volatiles, decimal,
-                                negative_as_limit, default_unit)
+                                negative_as_limit, default_unit, below_limit)
     meta = pd.DataFrame({name: np.array([], dtype=np.float64) for name in job.columns()}, index=ddf._meta.index)
     options = {"group": group, "oxygens": oxygens, "cations": cations, "fe3": fe3, "weights": weights,
                "volatiles": volatiles, "errors": errors, "decimal": decimal, "negative_as_limit": negative_as_limit,
-               "default_unit": default_unit}
+               "default_unit": default_unit, "below_limit": below_limit}
     return ddf.map_partitions(_mineral_partition, options, meta=meta)
 
 
@@ -93,15 +95,16 @@ def _cipw_partition(partition, options):
 
 
 def cipw(ddf, fe_split="lemaitre-volcanic", weights=BUILT_IN_WEIGHTS, volatiles=None, carry=None, errors="warn",
-         decimal=".", negative_as_limit=False, default_unit="%"):
+         decimal=".", negative_as_limit=False, default_unit="%", below_limit=None):
     """A lazy dask.dataframe with the norm qelcnv.geochem.cipw() answers for each partition of `ddf` (the
     same arguments), by map_partitions with the result's meta declared (every column float64). The column
     names and arguments are checked at once; cells when computed."""
     _pandas._choice(errors, "errors", _pandas._ERRORS)
     _geochem._job(ddf.columns, fe_split, True, volatiles, False, False, False, weights, carry, decimal,
-                  negative_as_limit, default_unit)
+                  negative_as_limit, default_unit, below_limit)
     meta = pd.DataFrame({name: np.array([], dtype=np.float64) for name in _geochem.cipw_columns()},
                         index=ddf._meta.index)
     options = {"fe_split": fe_split, "weights": weights, "volatiles": volatiles, "carry": carry, "errors": errors,
-               "decimal": decimal, "negative_as_limit": negative_as_limit, "default_unit": default_unit}
+               "decimal": decimal, "negative_as_limit": negative_as_limit, "default_unit": default_unit,
+               "below_limit": below_limit}
     return ddf.map_partitions(_cipw_partition, options, meta=meta)

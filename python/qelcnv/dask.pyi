@@ -3,7 +3,7 @@ from typing import Literal, Optional, Sequence, Union
 import dask.dataframe as dd
 
 from . import _Weights
-from .geochem import _FeSplit, _Group
+from .geochem import _FeSplit, _Group, _RockBelowLimit
 from .pandas import _BelowLimit
 
 def convert_frame(
@@ -33,6 +33,7 @@ def recalc(
     decimal: Literal[".", ","] = ...,
     negative_as_limit: bool = ...,
     default_unit: Optional[str] = ...,
+    below_limit: _RockBelowLimit = ...,
 ) -> dd.DataFrame: ...
 def mineral_formula(
     ddf: dd.DataFrame,
@@ -46,6 +47,7 @@ def mineral_formula(
     decimal: Literal[".", ","] = ...,
     negative_as_limit: bool = ...,
     default_unit: Optional[str] = ...,
+    below_limit: _RockBelowLimit = ...,
 ) -> dd.DataFrame: ...
 def cipw(
     ddf: dd.DataFrame,
@@ -57,4 +59,5 @@ def cipw(
     decimal: Literal[".", ","] = ...,
     negative_as_limit: bool = ...,
     default_unit: Optional[str] = ...,
+    below_limit: _RockBelowLimit = ...,
 ) -> dd.DataFrame: ...

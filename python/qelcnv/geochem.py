@@ -22,8 +22,17 @@ def _names(values, name):
     return items
 
 
+_BELOW_LIMIT = (None, "nan", "half", "zero", "limit")
+
+
+def _below_limit(choice):
+    """The engine's name of a choice for cells below a limit; None keeps them, so a row needing one fails."""
+    _pandas._choice(choice, "below_limit", _BELOW_LIMIT)
+    return "keep" if choice is None else choice
+
+
 def _job(columns, fe_split, anhydrous, volatiles, molecular, cations, mg_number, weights, carry, decimal,
-         negative_as_limit, default_unit):
+         negative_as_limit, default_unit, below_limit=None):
     """The engine's recalculation of the frame's columns; ConversionError when they hold no rock analysis."""
     if not isinstance(fe_split, str):
         fe_split = repr(float(fe_split))
@@ -33,7 +42,7 @@ def _job(columns, fe_split, anhydrous, volatiles, molecular, cations, mg_number,
         _require(default_unit, "default_unit")
     job = _core.RecalcJob(_pandas._unique_names(columns), fe_split, bool(anhydrous), _names(volatiles, "volatiles"),
                           _names(carry, "carry") or [], bool(molecular), bool(cations), bool(mg_number), weights,
-                          decimal, bool(negative_as_limit), default_unit)
+                          decimal, bool(negative_as_limit), default_unit, _below_limit(below_limit))
     return _pandas._planned(job)
 
 
@@ -65,7 +74,7 @@ def _report(frame, findings, errors, command="recalc", undone="not recalculated"
 
 def recalc(df, fe_split="lemaitre-volcanic", anhydrous=True, volatiles=None, molecular=False, cations=False,
            mg_number=False, weights=BUILT_IN_WEIGHTS, carry=None, errors="warn", decimal=".",
-           negative_as_limit=False, default_unit="%"):
+           negative_as_limit=False, default_unit="%", below_limit=None):
     """A new DataFrame (the index of `df`) with the columns ``qelcnv-cli recalc`` appends, named
     identically: "Iron from", "Fe2O3T % calc", "FeO/(FeO+Fe2O3)", "Total % analysed", with `anhydrous`
     "Total % volatile-free" and "<oxide> % adj" (else "Fe2O3 % split", "FeO % split"), with `molecular`
@@ -78,12 +87,16 @@ def recalc(df, fe_split="lemaitre-volcanic", anhydrous=True, volatiles=None, mol
     "V=V2O3", "F"). `fe_split` is "lemaitre-volcanic", "lemaitre-plutonic", "as-analysed", a mass ratio
     FeO/(FeO+Fe2O3) (a number or its text) or "fe3=RATIO" for Fe3+/ΣFe. `weights` is "built-in" or "2021".
 
+    `below_limit` chooses what a cell "<x" or "n.d." becomes, as ``--below-limit`` does: None (kept, so a
+    row that needs it is not recalculated), "nan" (not given), "half" (x/2), "zero" (0, "n.d." too) or
+    "limit" (x); "n.d." stays as written under "half" and "limit".
+
     A row that cannot be recalculated (no iron, no SiO2 for Le Maitre, a limit or text where an amount is
     needed) has NaN everywhere: errors="warn" gives one ConversionWarning with every finding, "raise" raises
     ConversionError at the first such row, "ignore" says nothing."""
     _pandas._choice(errors, "errors", _pandas._ERRORS)
     job = _job(df.columns, fe_split, anhydrous, volatiles, molecular, cations, mg_number, weights, carry, decimal,
-               negative_as_limit, default_unit)
+               negative_as_limit, default_unit, below_limit)
     iron_from, values, findings = job.recalculate([_pandas._cells(df.iloc[:, i]) for i in job.source_columns()])
     _report(df, findings, errors)
     names = job.columns()
@@ -93,7 +106,7 @@ def recalc(df, fe_split="lemaitre-volcanic", anhydrous=True, volatiles=None, mol
 
 
 def _mineral_job(columns, group, oxygens, cations, fe3, weights, volatiles, decimal, negative_as_limit,
-                 default_unit):
+                 default_unit, below_limit=None):
     """The engine's mineral formulae of the frame's columns; ConversionError when they hold no analysis."""
     if group is not None:
         _require(group, "group")
@@ -104,7 +117,7 @@ def _mineral_job(columns, group, oxygens, cations, fe3, weights, volatiles, deci
         _require(default_unit, "default_unit")
     job = _core.MineralJob(_pandas._unique_names(columns), group or "", float(oxygens or 0), float(cations or 0),
                            fe3, _names(volatiles, "volatiles"), weights, decimal, bool(negative_as_limit),
-                           default_unit)
+                           default_unit, _below_limit(below_limit))
     return _pandas._planned(job)
 
 
@@ -116,7 +129,8 @@ def mineral_formula_columns(columns, group=None, oxygens=None, cations=None, fe3
 
 
 def mineral_formula(df, group=None, oxygens=None, cations=None, fe3="none", weights=BUILT_IN_WEIGHTS,
-                    volatiles=None, errors="warn", decimal=".", negative_as_limit=False, default_unit="%"):
+                    volatiles=None, errors="warn", decimal=".", negative_as_limit=False, default_unit="%",
+                    below_limit=None):
     """A new DataFrame (the index of `df`) with the columns ``qelcnv-cli mineral`` appends, named
     identically: "<cation> apfu" (Fe2+ and Fe3+ apart), with iron "FeO % split" and "Fe2O3 % split", then
     "cations", "total %" and the group's end members ("Fo %", "Fa %" ...). `df` is left unchanged.
@@ -124,13 +138,14 @@ def mineral_formula(df, group=None, oxygens=None, cations=None, fe3="none", weig
     `group` is "olivine", "pyroxene", "feldspar", "garnet" or "spinel" (its oxygens, cations and end
     members); `oxygens` (and `cations`, the ideal sum) replace its basis, `cations` alone puts the formula
     on that many cations. `fe3` is "none" (FeO and Fe2O3 as given, a total as Fe2+) or "droop" (Droop 1987,
-    needs oxygens and cations). The analysis is read from the column names as ``recalc`` reads them.
+    needs oxygens and cations). The analysis is read from the column names as ``recalc`` reads them, its
+    cells below a limit as `below_limit` chooses (as for recalc()).
 
     A row without a formula (no oxide above 0, a limit or text where an amount is needed) has NaN
     everywhere; errors="warn", "raise" and "ignore" as for recalc()."""
     _pandas._choice(errors, "errors", _pandas._ERRORS)
     job = _mineral_job(df.columns, group, oxygens, cations, fe3, weights, volatiles, decimal, negative_as_limit,
-                       default_unit)
+                       default_unit, below_limit)
     values, findings = job.compute([_pandas._cells(df.iloc[:, i]) for i in job.source_columns()])
     _report(df, findings, errors, "mineral", "without a formula")
     return pd.DataFrame(values, index=df.index, columns=job.columns())
@@ -143,21 +158,22 @@ def cipw_columns():
 
 
 def cipw(df, fe_split="lemaitre-volcanic", weights=BUILT_IN_WEIGHTS, volatiles=None, carry=None, errors="warn",
-         decimal=".", negative_as_limit=False, default_unit="%"):
+         decimal=".", negative_as_limit=False, default_unit="%", below_limit=None):
     """A new DataFrame (the index of `df`) with the standard igneous (CIPW) norm of Verma et al. (2003) of
     each row, the columns ``qelcnv-cli norm`` appends, named identically: one per normative mineral, wt %
     ("Q norm", "Or norm", ... "Cs norm", 0 where it does not form), the Mg and Fe parts of Di, Hy and Ol,
     "Sum norm" and "DI norm". `df` is left unchanged.
 
     Each row is first recalculated as recalc() does it with anhydrous=True (the same reading of the
-    columns, `fe_split`, `weights`, `volatiles`, `carry`); a CO2 column is the rock's carbonate (calcite).
+    columns, `fe_split`, `weights`, `volatiles`, `carry`, `below_limit`); a CO2 column is the rock's
+    carbonate (calcite).
     The norm's own molecular weights are the paper's. A row the norm cannot make (what recalc() refuses,
     no SiO2, a carbonatite, a silica deficiency no step resolves) has NaN everywhere: errors="warn" gives
     one ConversionWarning with every finding, "raise" raises ConversionError at the first such row,
     "ignore" says nothing."""
     _pandas._choice(errors, "errors", _pandas._ERRORS)
     job = _job(df.columns, fe_split, True, volatiles, False, False, False, weights, carry, decimal,
-               negative_as_limit, default_unit)
+               negative_as_limit, default_unit, below_limit)
     values, findings = job.norm([_pandas._cells(df.iloc[:, i]) for i in job.source_columns()])
     _report(df, findings, errors, "cipw", "not normed")
     return pd.DataFrame(values, index=df.index, columns=cipw_columns())

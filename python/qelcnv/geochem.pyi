@@ -4,6 +4,9 @@ import pandas as pd
 
 from . import _Weights
 
+# Cells "<x" and "n.d.": None keeps them (a row that needs one is not computed).
+_RockBelowLimit = Optional[Literal["nan", "half", "zero", "limit"]]
+
 _FeSplit = Union[str, float]
 _Group = Literal["olivine", "pyroxene", "feldspar", "garnet", "spinel"]
 
@@ -32,6 +35,7 @@ def recalc(
     decimal: Literal[".", ","] = ...,
     negative_as_limit: bool = ...,
     default_unit: Optional[str] = ...,
+    below_limit: _RockBelowLimit = ...,
 ) -> pd.DataFrame: ...
 def mineral_formula_columns(
     columns: Sequence[Hashable],
@@ -54,6 +58,7 @@ def mineral_formula(
     decimal: Literal[".", ","] = ...,
     negative_as_limit: bool = ...,
     default_unit: Optional[str] = ...,
+    below_limit: _RockBelowLimit = ...,
 ) -> pd.DataFrame: ...
 def cipw_columns() -> List[str]: ...
 def cipw(
@@ -66,4 +71,5 @@ def cipw(
     decimal: Literal[".", ","] = ...,
     negative_as_limit: bool = ...,
     default_unit: Optional[str] = ...,
+    below_limit: _RockBelowLimit = ...,
 ) -> pd.DataFrame: ...

@@ -1,6 +1,7 @@
 #include "Mineral.h"
 
 #include "Findings.h"
+#include "Planning.h"
 #include "RockColumn.h"
 #include "Tables.h"
 
@@ -25,6 +26,7 @@ MineralJob::MineralJob(const MineralArguments &arguments)
     checkTables(arguments.weights, {});
     m_settings.ferric = *ferric;
     m_settings.weights = QString::fromStdString(arguments.weights);
+    m_settings.belowLimit = belowLimitNamed(arguments.belowLimit);
     if (const std::optional<QString> reason = MineralSettings::choose(QString::fromStdString(arguments.group),
                                                                       arguments.oxygens, arguments.cations, m_settings))
         throw py::value_error(reason->toStdString());

@@ -26,6 +26,7 @@ struct MineralArguments {
     std::string decimal; // "." or ","
     bool negativeAsLimit = false;
     std::optional<std::string> defaultUnit;
+    std::string belowLimit = "keep"; // as belowLimitNamed() reads it
 };
 
 /*!

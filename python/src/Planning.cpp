@@ -28,19 +28,6 @@ std::optional<QString> qtOptional(const std::optional<std::string> &text)
     return text ? std::optional<QString>(qt(*text)) : std::nullopt;
 }
 
-BelowLimit belowLimitNamed(const std::string &name)
-{
-    if (name == "half")
-        return BelowLimit::Half;
-    if (name == "zero")
-        return BelowLimit::Zero;
-    if (name == "limit")
-        return BelowLimit::Limit;
-    if (name == "text")
-        return BelowLimit::Keep;
-    return BelowLimit::Empty; // "nan"
-}
-
 // One column's cells as the converter reads them; texts keep their bytes here.
 struct CellColumn {
     py::array_t<double, py::array::c_style | py::array::forcecast> numbers;
@@ -134,6 +121,19 @@ double numericValue(const ConvertedCell &cell)
 }
 
 } // namespace
+
+BelowLimit belowLimitNamed(const std::string &name)
+{
+    if (name == "half")
+        return BelowLimit::Half;
+    if (name == "zero")
+        return BelowLimit::Zero;
+    if (name == "limit")
+        return BelowLimit::Limit;
+    if (name == "text" || name == "keep")
+        return BelowLimit::Keep;
+    return BelowLimit::Empty; // "nan"
+}
 
 TableJob::TableJob(const TableRequestArguments &arguments)
 {

@@ -55,6 +55,10 @@ private:
     std::vector<long> m_sourceColumns;
 };
 
+// The choice for cells below a limit a Python argument names: "nan" (empty), "half", "zero",
+// "limit", and "text" or "keep" (as written).
+BelowLimit belowLimitNamed(const std::string &name);
+
 // Each header cell as (formula, unit, total, reason); formula None for no label.
 pybind11::list readHeaders(const std::vector<std::string> &headers, const std::optional<std::string> &defaultUnit);
 

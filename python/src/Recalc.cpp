@@ -1,6 +1,7 @@
 #include "Recalc.h"
 
 #include "Findings.h"
+#include "Planning.h"
 #include "RockColumn.h"
 #include "Tables.h"
 
@@ -35,6 +36,7 @@ RecalcJob::RecalcJob(const RecalcArguments &arguments)
     m_settings.cations = arguments.cations;
     m_settings.mgNumber = arguments.mgNumber;
     m_settings.weights = QString::fromStdString(arguments.weights);
+    m_settings.belowLimit = belowLimitNamed(arguments.belowLimit);
     m_locale = AmountReader::localeForDecimalMark(arguments.decimal == "," ? ',' : '.');
     m_negativeAsLimit = arguments.negativeAsLimit;
     m_layout = RockLayout::read(qtList(arguments.header),

@@ -27,6 +27,7 @@ struct RecalcArguments {
     std::string decimal; // "." or ","
     bool negativeAsLimit = false;
     std::optional<std::string> defaultUnit;
+    std::string belowLimit = "keep"; // as belowLimitNamed() reads it
 };
 
 /*!

@@ -65,14 +65,14 @@ PYBIND11_MODULE(_core, m)
         .def(py::init([](std::vector<std::string> header, std::string feSplit, bool anhydrous,
                          std::optional<std::vector<std::string>> volatiles, std::vector<std::string> carry,
                          bool molecular, bool cations, bool mgNumber, std::string weights, std::string decimal,
-                         bool negativeAsLimit, std::optional<std::string> defaultUnit) {
+                         bool negativeAsLimit, std::optional<std::string> defaultUnit, std::string belowLimit) {
                  return RecalcJob({std::move(header), std::move(feSplit), anhydrous, std::move(volatiles),
                                    std::move(carry), molecular, cations, mgNumber, std::move(weights),
-                                   std::move(decimal), negativeAsLimit, std::move(defaultUnit)});
+                                   std::move(decimal), negativeAsLimit, std::move(defaultUnit), std::move(belowLimit)});
              }),
              py::arg("header"), py::arg("fe_split"), py::arg("anhydrous"), py::arg("volatiles"), py::arg("carry"),
              py::arg("molecular"), py::arg("cations"), py::arg("mg_number"), py::arg("weights"), py::arg("decimal"),
-             py::arg("negative_as_limit"), py::arg("default_unit"))
+             py::arg("negative_as_limit"), py::arg("default_unit"), py::arg("below_limit"))
         .def("failure", &RecalcJob::failure)
         .def("source_columns", &RecalcJob::sourceColumns)
         .def("columns", &RecalcJob::columns)
@@ -88,14 +88,15 @@ PYBIND11_MODULE(_core, m)
     py::class_<MineralJob>(m, "MineralJob")
         .def(py::init([](std::vector<std::string> header, std::string group, double oxygens, double cations,
                          std::string fe3, std::optional<std::vector<std::string>> volatiles, std::string weights,
-                         std::string decimal, bool negativeAsLimit, std::optional<std::string> defaultUnit) {
+                         std::string decimal, bool negativeAsLimit, std::optional<std::string> defaultUnit,
+                         std::string belowLimit) {
                  return MineralJob({std::move(header), std::move(group), oxygens, cations, std::move(fe3),
                                     std::move(volatiles), std::move(weights), std::move(decimal), negativeAsLimit,
-                                    std::move(defaultUnit)});
+                                    std::move(defaultUnit), std::move(belowLimit)});
              }),
              py::arg("header"), py::arg("group"), py::arg("oxygens"), py::arg("cations"), py::arg("fe3"),
              py::arg("volatiles"), py::arg("weights"), py::arg("decimal"), py::arg("negative_as_limit"),
-             py::arg("default_unit"))
+             py::arg("default_unit"), py::arg("below_limit"))
         .def("failure", &MineralJob::failure)
         .def("source_columns", &MineralJob::sourceColumns)
         .def("columns", &MineralJob::columns)

@@ -95,6 +95,34 @@ def test_rows_not_recalculated(cells, code):
         geochem.recalc(frame, errors="ignore")
 
 
+@pytest.mark.parametrize("choice, cell, given", [
+    ("half", "<0.2", 0.1),
+    ("zero", "<0.2", 0.0),
+    ("limit", "< 0.2", 0.2),
+    ("nan", "<0.2", np.nan),
+    ("zero", "n.d.", 0.0),
+    ("nan", "n.d.", np.nan),
+])
+def test_below_limit_as_the_amount_chosen(choice, cell, given):
+    """A "<x" or "n.d." cell recalculates, norms and makes a formula as the amount below_limit makes it."""
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        for function in (geochem.recalc, geochem.cipw):
+            pd.testing.assert_frame_equal(function(basalt(**{"MnO %": cell}), fe_split=0.8, below_limit=choice),
+                                          function(basalt(**{"MnO %": given}), fe_split=0.8))
+    olivine = pd.DataFrame({"SiO2": [34.96], "FeO": [36.77], "MnO": [cell], "MgO": [27.04]})
+    pd.testing.assert_frame_equal(geochem.mineral_formula(olivine, group="olivine", below_limit=choice),
+                                  geochem.mineral_formula(olivine.assign(MnO=[given]), group="olivine"))
+
+
+def test_below_limit_kept_or_refused():
+    with pytest.warns(qelcnv.ConversionWarning, match="recalc: 1 row") as caught:
+        kept = geochem.recalc(basalt(**{"MnO %": "n.d."}), below_limit="half")  # "n.d." gives no limit to halve
+    assert [f.code for f in caught[0].message.findings] == ["needs-amount"] and kept.iloc[0, 1:].isna().all()
+    with pytest.raises(ValueError, match="below_limit"):
+        geochem.cipw(basalt(), below_limit="text")
+
+
 def test_refusals():
     with pytest.raises(ValueError, match="fe_split"):
         geochem.recalc(basalt(), fe_split="middlemost")

@@ -33,7 +33,7 @@ void mineralColumnValues(const MineralFormula &formula, const MineralFormulaRow 
 MineralFormulaRow mineralFormulaRow(const MineralFormula &formula, const TableCell *cells, const AmountReader &reader,
                                     RockAnalysis &scratch, std::vector<double> &values)
 {
-    scratch.read(formula.layout(), cells, reader);
+    scratch.read(formula.layout(), cells, reader, formula.settings().belowLimit);
     MineralFormulaRow row = formula.formula(scratch);
     values.clear();
     mineralColumnValues(formula, row, values);

@@ -178,7 +178,7 @@ void normColumnValues(const NormResult &norm, std::vector<double> &values)
 NormResult normRow(const CipwNorm &norm, const TableCell *cells, const AmountReader &reader, RockAnalysis &scratch,
                    std::vector<double> &values)
 {
-    scratch.read(norm.recalculation().layout(), cells, reader);
+    scratch.read(norm.recalculation().layout(), cells, reader, norm.recalculation().settings().belowLimit);
     NormResult row = norm.norm(scratch);
     values.clear();
     normColumnValues(row, values);

@@ -96,7 +96,7 @@ void recalcColumnValues(const Recalculation &recalculation, const Recalculated &
 Recalculated recalculateRow(const Recalculation &recalculation, const TableCell *cells, const AmountReader &reader,
                             RockAnalysis &scratch, std::vector<double> &values)
 {
-    scratch.read(recalculation.layout(), cells, reader);
+    scratch.read(recalculation.layout(), cells, reader, recalculation.settings().belowLimit);
     Recalculated row = recalculation.recalculate(scratch);
     values.clear();
     recalcColumnValues(recalculation, row, values);

@@ -1,10 +1,13 @@
 #include <QelCnv/RockAnalysis.h>
 
+#include "../table/BelowLimitChoice.h"
+
 #include <cmath>
 
 namespace QelCnv {
 
-void RockAnalysis::read(const RockLayout &layout, const TableCell *cells, const AmountReader &reader)
+void RockAnalysis::read(const RockLayout &layout, const TableCell *cells, const AmountReader &reader,
+                        BelowLimit belowLimit)
 {
     const size_t count = size_t(layout.constituents.size());
     kinds.resize(count);
@@ -20,7 +23,7 @@ void RockAnalysis::read(const RockLayout &layout, const TableCell *cells, const 
             percent[i] = cell.number * toPercent;
             continue;
         }
-        const CellAmount amount = reader.read(cell.text);
+        const CellAmount amount = underBelowLimit(reader.read(cell.text), belowLimit);
         kinds[i] = amount.kind;
         percent[i] = amount.holdsAmount() ? amount.value * toPercent : std::nan("");
         if (amount.kind != CellAmount::Kind::Number && amount.kind != CellAmount::Kind::NotAnalysed)

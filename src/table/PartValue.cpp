@@ -1,5 +1,7 @@
 #include "PartValue.h"
 
+#include "BelowLimitChoice.h"
+
 #include "../conversion/AmountText.h"
 
 namespace QelCnv {
@@ -38,15 +40,11 @@ PartValue PartValue::of(const CellAmount &amount, std::string_view cellText, Bel
     const std::string_view text = withoutBlanks(cellText);
     if (amount.kind == Kind::Number)
         return numberPart(amount.value, text, false);
-    if (amount.kind == Kind::NotDetected || (amount.kind == Kind::BelowLimit && policy != BelowLimit::Keep)) {
-        switch (policy) {
-        case BelowLimit::Zero: return numberPart(0, "0", true);
-        case BelowLimit::Empty: return part(Kind::NotAnalysed, 0, {}, {}, true);
-        case BelowLimit::Keep:
-        case BelowLimit::Half:
-        case BelowLimit::Limit: break;
-        }
-    }
+    const CellAmount chosen = underBelowLimit(amount, policy);
+    if (amount.qualified() && chosen.kind == Kind::NotAnalysed)
+        return part(Kind::NotAnalysed, 0, {}, {}, true);
+    if (chosen.kind == Kind::Number && policy == BelowLimit::Zero)
+        return numberPart(0, "0", true);
     if (amount.kind == Kind::NotDetected)
         return part(Kind::NotDetected, 0, {}, amount.mark, true);
 
@@ -56,13 +54,13 @@ PartValue PartValue::of(const CellAmount &amount, std::string_view cellText, Bel
         appendShortest(scratch, amount.value, decimalMark);
         limitText = scratch;
     }
-    if (amount.kind == Kind::BelowLimit && policy == BelowLimit::Half) {
+    if (chosen.kind == Kind::Number && policy == BelowLimit::Half) {
         scratch.clear();
-        appendShortest(scratch, amount.value / 2, decimalMark);
-        return numberPart(amount.value / 2, scratch, true);
+        appendShortest(scratch, chosen.value, decimalMark);
+        return numberPart(chosen.value, scratch, true);
     }
-    if (amount.kind == Kind::BelowLimit && policy == BelowLimit::Limit)
-        return numberPart(amount.value, limitText, true);
+    if (chosen.kind == Kind::Number) // the limit itself
+        return numberPart(chosen.value, limitText, true);
     return part(amount.kind, amount.value, limitText, amount.mark, true);
 }
 

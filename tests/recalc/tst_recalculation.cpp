@@ -304,6 +304,58 @@ private slots:
         QCOMPARE(allEmpty, !recalculated);
     }
 
+    // A table row's "<x" and "n.d." cells become what the settings choose, read as the tool and the
+    // module read rows; the oxide is then given as x/2, 0, x or not at all.
+    void belowLimit_data()
+    {
+        using QelCnv::BelowLimit;
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("recalculated");
+        QTest::addColumn<double>("manganese"); // MnO wt % as given; NaN: not given
+        const double none = std::nan("");
+        QTest::newRow("keep, a limit") << int(BelowLimit::Keep) << "<0.2" << false << none;
+        QTest::newRow("half, a limit") << int(BelowLimit::Half) << "<0.2" << true << 0.1;
+        QTest::newRow("zero, a limit") << int(BelowLimit::Zero) << "<0.2" << true << 0.0;
+        QTest::newRow("limit, a limit") << int(BelowLimit::Limit) << "< 0.2" << true << 0.2;
+        QTest::newRow("empty, a limit") << int(BelowLimit::Empty) << "<0.2" << true << none;
+        QTest::newRow("half, n.d.") << int(BelowLimit::Half) << "n.d." << false << none;
+        QTest::newRow("limit, n.d.") << int(BelowLimit::Limit) << "n.d." << false << none;
+        QTest::newRow("zero, n.d.") << int(BelowLimit::Zero) << "n.d." << true << 0.0;
+        QTest::newRow("empty, n.d.") << int(BelowLimit::Empty) << "n.d." << true << none;
+        QTest::newRow("half, a range above") << int(BelowLimit::Half) << ">0.2" << false << none;
+    }
+    void belowLimit()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, cell);
+        QFETCH(bool, recalculated);
+        QFETCH(double, manganese);
+        RecalcSettings settings = settingsWith("0.8");
+        settings.anhydrous = false;
+        settings.belowLimit = QelCnv::BelowLimit(choice);
+        const RockLayout layout = RockLayout::read(kHeader);
+        const Recalculation recalculation(layout, settings);
+        QStringList row = kBasalt;
+        row[8] = cell; // MnO %
+        std::vector<std::string> texts;
+        for (const qsizetype column : layout.columns())
+            texts.push_back(row.value(column).toStdString());
+        std::vector<TableCell> cells;
+        for (const std::string &text : texts)
+            cells.push_back(TableCell::ofText(text));
+        RockAnalysis analysis;
+        std::vector<double> values;
+        const Recalculated out =
+            QelCnv::recalculateRow(recalculation, cells.data(), AmountReader(QLocale::c()), analysis, values);
+        QCOMPARE(out.recalculated, recalculated);
+        QCOMPARE(codesOf(out), recalculated ? QStringList() : QStringList{QelCnv::FindingCode::NeedsAmount});
+        if (!recalculated)
+            return;
+        const double given = out.oxides[size_t(recalculation.oxideNames().indexOf("MnO"))];
+        QVERIFY2(std::isnan(manganese) ? std::isnan(given) : given == manganese, qPrintable(QString::number(given)));
+    }
+
     // The totals, mol %, cation fractions and oxygen of the basalt, from the engine's masses.
     void proportions()
     {

@@ -263,6 +263,26 @@ private slots:
                  run.err.constData());
     }
 
+    // --below-limit gives recalc, norm and mineral an amount for "<x" cells, and says so among the rules.
+    void rockCommandsBelowLimit()
+    {
+        const QByteArray rocks = "Sample,SiO2 %,FeO %,MgO %,MnO %\na,50,9,7,<0.2\n";
+        const Run kept = runTool({"recalc", "--fe-split", "0.8", "--quiet"}, rocks);
+        QCOMPARE(kept.status, 1);
+        QVERIFY2(kept.err.startsWith("-:2: "), kept.err.constData());
+        const Run half = runTool({"recalc", "--fe-split", "0.8", "--below-limit", "half"}, rocks);
+        QCOMPARE(half.status, 0);
+        QVERIFY2(half.err.contains("\nBelow limits: \"<x\" as x/2, \"n.d.\" as written\n"), half.err.constData());
+        QVERIFY2(half.out.split('\n').value(1).contains(",66.1,"), half.out.constData()); // total analysed
+        QCOMPARE(runTool({"norm", "--below-limit", "zero", "--quiet"}, rocks).out.count('\n'), 2);
+        const QByteArray olivine = "SiO2,FeO,MnO,MgO\n34.96,36.77,<0.05,27.04\n";
+        const Run mineral = runTool({"mineral", "--group", "olivine", "--below-limit", "zero", "--quiet"}, olivine);
+        QVERIFY2(mineral.out.split('\n').value(1).startsWith("34.96,36.77,<0.05,27.04,0.9"), mineral.out.constData());
+        const Run wrong = runTool({"mineral", "--group", "olivine", "--below-limit", "drop"}, olivine);
+        QCOMPARE(wrong.status, 2);
+        QVERIFY2(wrong.err.contains("--below-limit is keep, half, zero, limit or empty"), wrong.err.constData());
+    }
+
     // norm's help lists its options, recalc's own columns not among them.
     void normHelp()
     {
