@@ -29,33 +29,50 @@ struct OptionSpec {
     const char *description;
 };
 
+// The options several commands share, each written once.
+constexpr OptionSpec kWeights{"weights", "built-in|2021",
+                              "the atomic weights: built-in (the default) or the standard weights of 2021"};
+constexpr OptionSpec kDelimiter{"delimiter", ",|;|tab", "the delimiter (else the most frequent in the header line)"};
+constexpr OptionSpec kDecimalComma{"decimal-comma", nullptr, "read and write numbers with a decimal comma"};
+constexpr OptionSpec kLocale{"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"};
+constexpr OptionSpec kNegativeAsLimit{"negative-as-limit", nullptr,
+                                      "read a negative number -x as a detection limit <x"};
+constexpr OptionSpec kHelp{"help", nullptr, "show this text"};
+// Of the commands that compute whole rows (recalc, mineral, norm).
+constexpr OptionSpec kRockDefaultUnit{"default-unit", "UNIT",
+                                      "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"};
+constexpr OptionSpec kRockBelowLimit{"below-limit", "keep|half|zero|limit|empty",
+                                     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the "
+                                     "row is not computed (the default), half the limit, zero, the limit, or an "
+                                     "empty cell (not given)"};
+
 constexpr std::array<OptionSpec, 7> kAnalyseOptions = {{
     {"column", "NAME", "read the formulas from the column headed NAME of a table"},
     {"oxides", nullptr, "report each element on the oxide basis as well"},
     {"oxide", "SYMBOL=FORMULA", "report an element as another oxide with --oxides, such as S=SO3 (repeatable)"},
     {"format", "csv|tsv|jsonl", "the output: delimited rows (csv, the default, or tsv) or JSON lines"},
-    {"weights", "built-in|2021", "the atomic weights: built-in (the default) or the standard weights of 2021"},
+    kWeights,
     {"quiet", nullptr, "write no summary"},
-    {"help", nullptr, "show this text"},
+    kHelp,
 }};
 
 constexpr std::array<OptionSpec, 14> kConvertOptions = {{
     {"to", "LABEL", "a column to append, such as \"Fe ppm\" (repeatable)"},
     {"from", "LABEL", "the column every target is converted from (else each target's sources are chosen)"},
     {"digits", "N", "the decimals Convert2 rounds to (-999: as many as the cell has); else shortest form"},
-    {"delimiter", ",|;|tab", "the delimiter (else the most frequent in the header line)"},
-    {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
-    {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
+    kDelimiter,
+    kDecimalComma,
+    kLocale,
     {"below-limit", "keep|half|zero|limit|empty",
      "what a cell below a detection limit becomes: the converted limit with its mark (keep, the default), "
      "half the limit, zero, the limit, or an empty cell"},
-    {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
+    kNegativeAsLimit,
     {"default-unit", "UNIT", "the unit of header cells that name none, such as % for \"SIO2\""},
     {"strict", nullptr, "end the run at the first cell that fails"},
     {"quiet", nullptr, "write neither the sources, the progress nor the summary"},
     {"jobs", "N", "convert on N threads (default: one per core)"},
-    {"weights", "built-in|2021", "the atomic weights: built-in (the default) or the standard weights of 2021"},
-    {"help", nullptr, "show this text"},
+    kWeights,
+    kHelp,
 }};
 
 constexpr std::array<OptionSpec, 18> kRecalcOptions = {{
@@ -69,19 +86,17 @@ constexpr std::array<OptionSpec, 18> kRecalcOptions = {{
     {"molecular", nullptr, "append molecular proportions (mol per 100 g) and mol %"},
     {"cations", nullptr, "append cation proportions and fractions and the oxygen proportion"},
     {"mg-number", nullptr, "append Mg# = 100 Mg/(Mg + Fe2+), molar"},
-    {"weights", "built-in|2021", "the atomic weights: built-in (the default) or the standard weights of 2021"},
-    {"delimiter", ",|;|tab", "the delimiter (else the most frequent in the header line)"},
-    {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
-    {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
-    {"default-unit", "UNIT", "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"},
-    {"below-limit", "keep|half|zero|limit|empty",
-     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the row is not computed (the "
-     "default), half the limit, zero, the limit, or an empty cell (not given)"},
-    {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
+    kWeights,
+    kDelimiter,
+    kDecimalComma,
+    kLocale,
+    kRockDefaultUnit,
+    kRockBelowLimit,
+    kNegativeAsLimit,
     {"strict", nullptr, "end the run at the first row that cannot be recalculated"},
     {"quiet", nullptr, "write neither the rules, the progress nor the summary"},
     {"jobs", "N", "recalculate on N threads (default: one per core)"},
-    {"help", nullptr, "show this text"},
+    kHelp,
 }};
 
 constexpr std::array<OptionSpec, 16> kMineralOptions = {{
@@ -91,19 +106,17 @@ constexpr std::array<OptionSpec, 16> kMineralOptions = {{
     {"cations", "M", "with --oxygens the ideal cation sum; alone, the formula on M cations"},
     {"fe3", "droop|none", "Fe3+ by charge balance after Droop (1987), or none estimated (the default)"},
     {"volatiles", "LIST", "the volatiles, comma-separated (default LOI,H2O,H2O+,H2O-,CO2): in the total only"},
-    {"weights", "built-in|2021", "the atomic weights: built-in (the default) or the standard weights of 2021"},
-    {"delimiter", ",|;|tab", "the delimiter (else the most frequent in the header line)"},
-    {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
-    {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
-    {"default-unit", "UNIT", "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"},
-    {"below-limit", "keep|half|zero|limit|empty",
-     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the row is not computed (the "
-     "default), half the limit, zero, the limit, or an empty cell (not given)"},
-    {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
+    kWeights,
+    kDelimiter,
+    kDecimalComma,
+    kLocale,
+    kRockDefaultUnit,
+    kRockBelowLimit,
+    kNegativeAsLimit,
     {"strict", nullptr, "end the run at the first row without a formula"},
     {"quiet", nullptr, "write neither the rules, the progress nor the summary"},
     {"jobs", "N", "compute on N threads (default: one per core)"},
-    {"help", nullptr, "show this text"},
+    kHelp,
 }};
 
 constexpr std::array<OptionSpec, 14> kNormOptions = {{
@@ -113,24 +126,22 @@ constexpr std::array<OptionSpec, 14> kNormOptions = {{
     {"volatiles", "LIST", "the volatiles, comma-separated (default LOI,H2O,H2O+,H2O-,CO2; CO2 goes to calcite)"},
     {"carry", "LIST", "elements carried into the norm as oxides, comma-separated, such as Ba,Sr,Zr,Cr=Cr2O3,F,Cl"},
     {"weights", "built-in|2021", "the atomic weights of the recalculation: built-in (the default) or those of 2021"},
-    {"delimiter", ",|;|tab", "the delimiter (else the most frequent in the header line)"},
-    {"decimal-comma", nullptr, "read and write numbers with a decimal comma"},
-    {"locale", "NAME", "read and write numbers in the format of a locale, such as de_CH"},
-    {"default-unit", "UNIT", "the unit of header cells that name none (default %, as \"SIO2\" in wt %)"},
-    {"below-limit", "keep|half|zero|limit|empty",
-     "what a cell below a detection limit, or \"n.d.\", becomes: kept, so that the row is not computed (the "
-     "default), half the limit, zero, the limit, or an empty cell (not given)"},
-    {"negative-as-limit", nullptr, "read a negative number -x as a detection limit <x"},
+    kDelimiter,
+    kDecimalComma,
+    kLocale,
+    kRockDefaultUnit,
+    kRockBelowLimit,
+    kNegativeAsLimit,
     {"strict", nullptr, "end the run at the first row that cannot be normed"},
     {"quiet", nullptr, "write neither the rules, the progress nor the summary"},
     {"jobs", "N", "compute on N threads (default: one per core)"},
-    {"help", nullptr, "show this text"},
+    kHelp,
 }};
 
 constexpr std::array<OptionSpec, 3> kColumnsOptions = {{
     {"default-unit", "UNIT", "the unit of header cells that name none, such as % for \"SIO2\""},
-    {"delimiter", ",|;|tab", "the delimiter (else the most frequent in the header line)"},
-    {"help", nullptr, "show this text"},
+    kDelimiter,
+    kHelp,
 }};
 
 struct CommandSpec {

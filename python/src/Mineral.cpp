@@ -17,12 +17,7 @@ MineralJob::MineralJob(const MineralArguments &arguments)
     const std::optional<FerricRule> ferric = ferricRuleNamed(QString::fromStdString(arguments.fe3));
     if (!ferric)
         throw py::value_error("fe3 \"" + arguments.fe3 + "\" is neither \"none\" nor \"droop\"");
-    std::optional<QString> defaultUnit;
-    if (arguments.defaultUnit) {
-        defaultUnit = QString::fromStdString(*arguments.defaultUnit);
-        if (!HeaderReader::unitNamed(*defaultUnit))
-            throw py::value_error("default_unit \"" + *arguments.defaultUnit + "\" is no unit");
-    }
+    const std::optional<QString> defaultUnit = defaultUnitArgument(arguments.defaultUnit);
     checkTables(arguments.weights, {});
     m_settings.ferric = *ferric;
     m_settings.weights = QString::fromStdString(arguments.weights);
@@ -43,20 +38,11 @@ py::object MineralJob::failure() const
     return py::none();
 }
 
-std::vector<long> MineralJob::sourceColumns() const
-{
-    std::vector<long> columns;
-    for (const qsizetype column : m_layout.columns())
-        columns.push_back(long(column));
-    return columns;
-}
+std::vector<long> MineralJob::sourceColumns() const { return layoutColumns(m_layout); }
 
 std::vector<std::string> MineralJob::columns() const
 {
-    std::vector<std::string> names;
-    for (const QString &name : mineralColumnNames(MineralFormula(m_layout, m_settings)))
-        names.push_back(name.toStdString());
-    return names;
+    return stdList(mineralColumnNames(MineralFormula(m_layout, m_settings)));
 }
 
 py::tuple MineralJob::compute(const py::list &columns)

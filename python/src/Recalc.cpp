@@ -23,12 +23,7 @@ RecalcJob::RecalcJob(const RecalcArguments &arguments)
         throw py::value_error("fe_split \"" + arguments.feSplit
                               + "\" is none of \"lemaitre-volcanic\", "
                                 "\"lemaitre-plutonic\", \"as-analysed\", a ratio from 0 to 1 or \"fe3=RATIO\"");
-    std::optional<QString> defaultUnit;
-    if (arguments.defaultUnit) {
-        defaultUnit = QString::fromStdString(*arguments.defaultUnit);
-        if (!HeaderReader::unitNamed(*defaultUnit))
-            throw py::value_error("default_unit \"" + *arguments.defaultUnit + "\" is no unit");
-    }
+    const std::optional<QString> defaultUnit = defaultUnitArgument(arguments.defaultUnit);
     checkTables(arguments.weights, {});
     m_settings.split = *split;
     m_settings.anhydrous = arguments.anhydrous;
@@ -51,20 +46,11 @@ py::object RecalcJob::failure() const
     return py::make_tuple(std::string(FindingCode::NoOxides), m_layout.failure.toStdString());
 }
 
-std::vector<long> RecalcJob::sourceColumns() const
-{
-    std::vector<long> columns;
-    for (const qsizetype column : m_layout.columns())
-        columns.push_back(long(column));
-    return columns;
-}
+std::vector<long> RecalcJob::sourceColumns() const { return layoutColumns(m_layout); }
 
 std::vector<std::string> RecalcJob::columns() const
 {
-    std::vector<std::string> names;
-    for (const QString &name : recalcColumnNames(Recalculation(m_layout, m_settings)))
-        names.push_back(name.toStdString());
-    return names;
+    return stdList(recalcColumnNames(Recalculation(m_layout, m_settings)));
 }
 
 py::tuple RecalcJob::rules() const

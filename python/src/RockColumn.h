@@ -7,12 +7,15 @@
 #include "Findings.h"
 
 #include <QelCnv/CellAmount.h>
+#include <QelCnv/ColumnLabel.h>
 #include <QelCnv/Finding.h>
+#include <QelCnv/RockAnalysis.h>
 
 #include <QStringList>
 
 #include <string>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,34 @@ inline QStringList qtList(const std::vector<std::string> &texts)
     for (const std::string &text : texts)
         list.append(QString::fromStdString(text));
     return list;
+}
+
+inline std::vector<std::string> stdList(const QStringList &texts)
+{
+    std::vector<std::string> list;
+    for (const QString &text : texts)
+        list.push_back(text.toStdString());
+    return list;
+}
+
+// The frame's columns a layout reads, in the order its rows' cells are handed over.
+inline std::vector<long> layoutColumns(const RockLayout &layout)
+{
+    std::vector<long> columns;
+    for (const qsizetype column : layout.columns())
+        columns.push_back(long(column));
+    return columns;
+}
+
+// The unit a default_unit argument names (none: none given); ValueError when it names none.
+inline std::optional<QString> defaultUnitArgument(const std::optional<std::string> &argument)
+{
+    if (!argument)
+        return std::nullopt;
+    const QString unit = QString::fromStdString(*argument);
+    if (!HeaderReader::unitNamed(unit))
+        throw pybind11::value_error("default_unit \"" + *argument + "\" is no unit");
+    return unit;
 }
 
 // One column's cells as the recalculations read them; texts keep their bytes here.

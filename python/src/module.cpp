@@ -4,6 +4,7 @@
 #include "Mineral.h"
 #include "Planning.h"
 #include "Recalc.h"
+#include "RockColumn.h"
 #include "Tables.h"
 
 #include <pybind11/stl.h>
@@ -79,12 +80,7 @@ PYBIND11_MODULE(_core, m)
         .def("rules", &RecalcJob::rules)
         .def("recalculate", &RecalcJob::recalculate, py::arg("columns"))
         .def("norm", &RecalcJob::norm, py::arg("columns"));
-    m.def("norm_columns", [] {
-        std::vector<std::string> names;
-        for (const QString &name : QelCnv::normColumnNames())
-            names.push_back(name.toStdString());
-        return names;
-    });
+    m.def("norm_columns", [] { return stdList(QelCnv::normColumnNames()); });
     py::class_<MineralJob>(m, "MineralJob")
         .def(py::init([](std::vector<std::string> header, std::string group, double oxygens, double cations,
                          std::string fe3, std::optional<std::vector<std::string>> volatiles, std::string weights,
