@@ -23,8 +23,10 @@ void BlockConverter::convert(RowBlock &block)
         if (row.fieldCount > 0) {
             if (reportShape(block, row)) {
                 block.output.append(size_t(m_job.appended.size()), m_job.delimiter);
-                for (TargetTally &tally : block.tallies)
+                for (TargetTally &tally : block.tallies) {
                     tally.add({Outcome::Failed, false, false, 0, -1});
+                    ++tally.reported; // the row's shape, reported above
+                }
             } else {
                 if (row.fieldCount < m_job.headerWidth)
                     block.output.append(m_job.headerWidth - row.fieldCount, m_job.delimiter);

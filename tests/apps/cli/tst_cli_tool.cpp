@@ -275,6 +275,11 @@ private slots:
         QVERIFY2(half.err.contains("\nBelow limits: \"<x\" as x/2, \"n.d.\" as written\n"), half.err.constData());
         QVERIFY2(half.out.split('\n').value(1).contains(",66.1,"), half.out.constData()); // total analysed
         QCOMPARE(runTool({"norm", "--below-limit", "zero", "--quiet"}, rocks).out.count('\n'), 2);
+        // A row with a cell more than the header is not recalculated and counts among the rows reported.
+        const Run shifted =
+            runTool({"recalc", "--fe-split", "0.8", "--below-limit", "half"}, rocks + "b,50,9,7,0.1,x\n");
+        QVERIFY2(shifted.err.endsWith("recalc: 2 rows, 1 recalculated, 1 not recalculated, 1 with findings\n"),
+                 shifted.err.constData());
         const QByteArray olivine = "SiO2,FeO,MnO,MgO\n34.96,36.77,<0.05,27.04\n";
         const Run mineral = runTool({"mineral", "--group", "olivine", "--below-limit", "zero", "--quiet"}, olivine);
         QVERIFY2(mineral.out.split('\n').value(1).startsWith("34.96,36.77,<0.05,27.04,0.9"), mineral.out.constData());
